@@ -1,0 +1,19 @@
+// Expression reduction and formula instantiation.
+#pragma once
+
+#include <cstddef>
+
+// 1 while the evaluation in progress (or the last one) is valid; the reduction only clears it.
+extern unsigned char g_valid;
+// The slot of g_formulas that EvaluateFormula evaluates; the painter sets it.
+extern int g_currentFormula;
+
+// Size of the work text that EvaluateFormula reduces (see evaluate.cpp for the bound).
+constexpr std::size_t kWorkTextSize = 5120;
+
+// Rewrites the terminated text in place into its final form; the buffer holds capacity bytes.
+// Clears g_valid on an invalid operation, and on a text that would outgrow the buffer.
+void ReduceExpression(char* text, std::size_t capacity);
+
+// -F(x) for the formula in slot g_currentFormula, or exactly 0.0 when the evaluation is invalid.
+double EvaluateFormula(double x);
