@@ -1,0 +1,76 @@
+#include "eval/evaluate.h"
+
+#include <cstring>
+
+#include "eval/number_text.h"
+#include "formulas/formula_list.h"
+
+unsigned char g_valid = 1;
+int g_currentFormula = 0;
+
+// The work text's size. A slot holds at most 94 characters of formula. Instantiation writes at
+// most 26 characters for one of them (an x text below 2^63; 8 at the x values of a paint).
+// Count for a text: its length, plus 23 for every run of number characters and every letter,
+// plus 5 for every other character. No step raises that count: an operator step puts at most 26
+// characters and one run in place of two runs, the operator and its signs; a function step
+// puts them in place of a name of two letters or more and its argument; a group step removes
+// two bracket characters; the sign folding removes characters. Instantiation gives each formula
+// character a count of at most 26 + 23 + 5 = 54, so no text ever exceeds 94 x 54 = 5076
+// characters, and every formula of a slot evaluates completely at every x below 2^63.
+static_assert(kWorkTextSize > 94 * 54, "the work text must hold every instantiated formula");
+
+namespace {
+
+constexpr char kEText[] = "2.719";
+constexpr char kPiText[] = "3.142";
+
+// Copies the formula into work with x, e and pi written as number text; false when it would
+// not fit.
+bool Instantiate(const char* formula, const NumberText& x, char* work, std::size_t size) {
+  std::size_t out = 0;
+  for (const char* p = formula; *p != '\0'; ++p) {
+    const char* insert = p;
+    std::size_t length = 1;
+    if (*p == 'x' || *p == 'X') {
+      insert = x.text;
+      length = static_cast<std::size_t>(x.length);
+    } else if (*p == 'e') {
+      insert = kEText;
+      length = 5;
+    } else if (*p == 'p' || *p == 'P') {
+      insert = kPiText;
+      length = 5;
+      if (p[1] != '\0') ++p;  // "pi" and any other character behind the "p"
+    }
+    if (out + length >= size) return false;
+    std::memcpy(work + out, insert, length);
+    out += length;
+  }
+  work[out] = '\0';
+  return true;
+}
+
+}  // namespace
+
+double EvaluateFormula(double x) {
+  g_valid = 1;
+  const NumberText xText = FormatNumber(x);
+  if (g_currentFormula < 0 || g_currentFormula >= kFormulaSlots) {
+    g_valid = 0;
+    return 0.0;
+  }
+  char formula[kFormulaSlotSize];
+  const char* slot = g_formulas[g_currentFormula];
+  const std::size_t length = strnlen(slot, kFormulaSlotSize - 1);
+  std::memcpy(formula, slot, length);
+  formula[length] = '\0';
+
+  char work[kWorkTextSize];
+  if (!Instantiate(formula, xText, work, sizeof work)) {
+    g_valid = 0;
+    return 0.0;
+  }
+  ReduceExpression(work, sizeof work);
+  if (g_valid == 0) return 0.0;
+  return -ReadNumber(work);
+}

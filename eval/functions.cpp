@@ -1,0 +1,103 @@
+// Function step: a named function applied to the number directly behind its name.
+#include <cmath>
+#include <cstring>
+
+#include "eval/evaluate.h"
+#include "eval/reduction.h"
+#include "eval/text_scan.h"
+
+namespace {
+
+enum FunctionCode {
+  kSin, kCos, kTg, kCtg, kSgn, kLg, kLn, kArcsin, kArccos, kArctg, kArcctg, kSh, kCh, kTh, kCth
+};
+
+struct FunctionName {
+  const char* name;
+  FunctionCode code;
+};
+
+// A run is recognised by its end; where several names end it, the longest wins, so the table
+// lists every name before the shorter names it ends with.
+constexpr FunctionName kNames[] = {
+    {"arcsin", kArcsin}, {"arccos", kArccos}, {"arcctg", kArcctg}, {"arctg", kArctg},
+    {"sin", kSin},       {"cos", kCos},       {"ctg", kCtg},       {"cth", kCth},
+    {"sgn", kSgn},       {"tg", kTg},         {"lg", kLg},         {"ln", kLn},
+    {"sh", kSh},         {"ch", kCh},         {"th", kTh},
+};
+
+// The name that ends the run [begin, end), any case; null when none does.
+const FunctionName* RecogniseName(const char* begin, const char* end) {
+  for (const FunctionName& f : kNames) {
+    const std::size_t length = std::strlen(f.name);
+    if (static_cast<std::size_t>(end - begin) < length) continue;
+    const char* p = end - length;
+    std::size_t i = 0;
+    while (i < length && ToLower(p[i]) == f.name[i]) ++i;
+    if (i == length) return &f;
+  }
+  return nullptr;
+}
+
+// Hyperbolic quotients; where e^|v| overflows they are ±1, the sign of v.
+double HyperbolicQuotient(double v, bool cotangent) {
+  const double up = std::exp(v);
+  const double down = std::exp(-v);
+  if (std::isinf(up) || std::isinf(down)) return v > 0 ? 1.0 : -1.0;
+  return cotangent ? (up + down) / (up - down) : (up - down) / (up + down);
+}
+
+double Apply(FunctionCode code, double v) {
+  switch (code) {
+    case kSin: return std::sin(v);
+    case kCos: return std::cos(v);
+    case kTg:
+      if (std::cos(v) == 0) g_valid = 0;
+      return std::tan(v);
+    case kCtg:
+      if (std::sin(v) == 0) g_valid = 0;
+      return 1.0 / std::tan(v);
+    case kSgn: return v > 0 ? 1.0 : v < 0 ? -1.0 : v;
+    case kLg:
+      if (v <= 0) g_valid = 0;
+      return std::log(v) / std::log(10.0);
+    case kLn:
+      if (v <= 0) g_valid = 0;
+      return std::log(v);
+    case kArcsin:
+      if (v < -1 || v > 1) g_valid = 0;
+      return std::asin(v);
+    case kArccos:
+      if (v < -1 || v > 1) g_valid = 0;
+      return std::acos(v);
+    case kArctg: return std::atan(v);
+    case kArcctg: return std::atan(1.0 / v);
+    case kSh: return (std::exp(v) - std::exp(-v)) / 2;
+    case kCh: return (std::exp(v) + std::exp(-v)) / 2;
+    case kTh: return HyperbolicQuotient(v, false);
+    case kCth: return HyperbolicQuotient(v, true);
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+void FunctionStep(Reduction& r, View& v, std::size_t s) {
+  const char* t = r.text;
+  std::size_t e = s;
+  while (e < v.end && IsRunChar(t[e])) ++e;
+  const FunctionName* name = RecogniseName(t + s, t + e);
+  if (name == nullptr) return Stop(r);  // no function of that name
+  if (e >= v.end) return Stop(r);      // a name with nothing behind it
+
+  // The argument: the character behind the run, whatever it is, and the digits after it;
+  // "-_" together are a plus sign.
+  std::size_t start = e;
+  std::size_t q = e + 1;
+  if (t[e] == '-' && q < v.end && t[q] == '_') {
+    start = q = e + 2;
+  }
+  while (q < v.end && IsNumberChar(t[q])) ++q;
+  const double value = Apply(name->code, ReadNumberIn(t + start, t + q));
+  SpliceNumber(r, v, e - std::strlen(name->name), q, value);
+}

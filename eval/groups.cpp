@@ -1,0 +1,65 @@
+// Group step: brackets, absolute-value bars and the two-argument logarithm.
+#include <cmath>
+
+#include "eval/evaluate.h"
+#include "eval/reduction.h"
+#include "eval/text_scan.h"
+
+namespace {
+
+// "log" (any case) directly in front of position o, inside the view.
+bool FollowsLog(const Reduction& r, const View& v, std::size_t o) {
+  if (o < v.begin + 3) return false;
+  const char* t = r.text + o - 3;
+  return ToLower(t[0]) == 'l' && ToLower(t[1]) == 'o' && ToLower(t[2]) == 'g';
+}
+
+// Reduces [begin, end) by itself and moves the view's end along; returns the argument's new end.
+std::size_t ReduceInside(Reduction& r, View& v, std::size_t begin, std::size_t end) {
+  const std::size_t newEnd = ReduceView(r, begin, end);
+  v.end = v.end - end + newEnd;
+  return newEnd;
+}
+
+// log(a,b) with its "(" at o and its ")" at c: ln b / ln a in place of the whole of it.
+void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
+  const char* t = r.text;
+  std::size_t comma = o + 1;
+  while (comma < c && t[comma] != ',') ++comma;
+  if (comma >= c) return Stop(r);  // no "," inside the brackets: no arguments to take
+
+  comma = ReduceInside(r, v, o + 1, comma);
+  if (r.stopped) return;
+  std::size_t close = comma + 1;
+  while (close < v.end && t[close] != ')') ++close;
+  if (close >= v.end) return Stop(r);
+  close = ReduceInside(r, v, comma + 1, close);
+  if (r.stopped) return;
+
+  const double base = ReadNumberIn(t + o + 1, t + comma);
+  const double argument = ReadNumberIn(t + comma + 1, t + close);
+  if (argument <= 0 || base <= 0 || base == 1) g_valid = 0;
+  SpliceNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
+}
+
+}  // namespace
+
+void GroupStep(Reduction& r, View& v, std::size_t c) {
+  char* t = r.text;
+  const bool bar = t[c] == '|';
+  const char opener = bar ? '|' : '(';
+  std::size_t o = c;
+  while (o > v.begin && t[o - 1] != opener) --o;
+  if (o == v.begin) return Stop(r);  // a closing character with nothing to open it
+  --o;
+  if (FollowsLog(r, v, o)) {
+    if (bar) return Stop(r);  // "log|...|" has no arguments to take
+    return LogarithmStep(r, v, o, c);
+  }
+
+  c = ReduceInside(r, v, o + 1, c);
+  if (r.stopped) return;
+  if (c > o + 1 && t[o + 1] == '-') t[o + 1] = bar ? '+' : '_';
+  Splice(r, v, c, c + 1, "", 0);
+  Splice(r, v, o, o + 1, "", 0);
+}

@@ -1,0 +1,135 @@
+#include "eval/number_text.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
+#include "eval/evaluate.h"
+#include "eval/text_scan.h"
+
+namespace {
+
+// 2^63: the first magnitude whose integer part no longer fits a 64-bit signed integer.
+constexpr double kIntegerLimit = 9223372036854775808.0;
+
+// Writes the decimal digits of n (n >= 0) at out; returns the number of characters.
+int WriteUnsigned(std::uint64_t n, char* out) {
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  for (int i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
+  return count;
+}
+
+// The writing procedure shared by both writers: integer part truncated toward zero, then up to
+// `decimals` digits, each cut (never rounded), trailing zeros and a bare '.' dropped. The value
+// is finite and below 2^63 in magnitude. Returns the length; out has room for 27 bytes.
+int WriteDecimal(double value, int decimals, char* out) {
+  const auto whole = static_cast<std::int64_t>(value);
+  int length = 0;
+  if (value < 0) {
+    out[length++] = '-';
+    length += WriteUnsigned(static_cast<std::uint64_t>(-whole), out + length);
+    value = -value;  // "-0" when -1 < value < 0: the integer part is then 0
+  } else {
+    length += WriteUnsigned(static_cast<std::uint64_t>(whole), out + length);
+  }
+  double fraction = value - static_cast<double>(static_cast<std::int64_t>(value));
+  if (fraction != 0.0) {
+    out[length++] = '.';
+    for (int i = 0; i < decimals; ++i) {
+      fraction *= 10.0;
+      const int digit = static_cast<int>(fraction);
+      out[length++] = static_cast<char>('0' + digit);
+      fraction -= digit;
+    }
+    while (out[length - 1] == '0') --length;
+    if (out[length - 1] == '.') --length;
+  }
+  out[length] = '\0';
+  return length;
+}
+
+// The "C" locale's conversion of a number that does not fit a double's range (a very long run
+// of digits): the standard conversion gives an infinite value or the nearest subnormal.
+double ReadOutOfRange(const char* begin, const char* end) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  char copy[1200];
+  const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(end - begin), sizeof copy - 1);
+  std::memcpy(copy, begin, length);
+  copy[length] = '\0';
+  return strtod_l(copy, nullptr, cLocale);
+}
+
+}  // namespace
+
+NumberText FormatNumber(double value) {
+  NumberText result;
+  if (!std::isfinite(value)) {
+    result.text[0] = '0';
+    result.text[1] = '\0';
+    result.length = 1;
+    return result;
+  }
+  if (std::fabs(value) >= kIntegerLimit) {
+    g_valid = 0;
+    result.text[0] = '0';
+    result.text[1] = '\0';
+    result.length = 1;
+    return result;
+  }
+  result.length = WriteDecimal(value, 5, result.text);
+  if (result.text[0] == '-') result.text[0] = '_';
+  return result;
+}
+
+void FormatCoordinate(double value, char* out) {
+  if (!std::isfinite(value) || std::fabs(value) >= kIntegerLimit) {
+    out[0] = '0';
+    out[1] = '\0';
+    return;
+  }
+  char text[kNumberTextMax + 1];
+  const int length = WriteDecimal(value, 2, text);
+  std::memcpy(out, text, static_cast<std::size_t>(length) + 1);
+}
+
+double ReadNumberIn(const char* begin, const char* end) {
+  const char* p = begin;
+  bool negative = false;
+  if (p < end && *p == '_') {
+    negative = true;
+    ++p;
+  } else {
+    while (p < end && IsCSpace(*p)) ++p;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  }
+  const char* digits = p;
+  bool point = false;
+  bool anyDigit = false;
+  for (; p < end; ++p) {
+    if (IsDigit(*p)) {
+      anyDigit = true;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return 0.0;
+  double value = 0.0;
+  const auto parsed = std::from_chars(digits, p, value, std::chars_format::fixed);
+  if (parsed.ec == std::errc::result_out_of_range) value = ReadOutOfRange(digits, p);
+  return negative ? -value : value;
+}
+
+double ReadNumber(const char* text) {
+  return ReadNumberIn(text, text + std::strlen(text));
+}

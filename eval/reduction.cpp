@@ -1,0 +1,213 @@
+#include "eval/reduction.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "eval/evaluate.h"
+#include "eval/number_text.h"
+#include "eval/text_scan.h"
+
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+enum class Operation { Power, Product, Sum };
+
+// Where the next step applies; kNone where nothing of that kind is in the view.
+struct StepSites {
+  std::size_t closing = kNone;  // first ')' or first '|' behind a digit
+  std::size_t letter = kNone;   // first letter
+  std::size_t power = kNone;    // first '^' at position 1 or more
+  std::size_t product = kNone;  // first '*' or '/' at position 1 or more
+  std::size_t sum = kNone;      // first '+', '-' or '_' at position 1 or more
+};
+
+StepSites FindStepSites(const Reduction& r, const View& v) {
+  StepSites s;
+  const char* t = r.text;
+  for (std::size_t i = v.begin; i < v.end; ++i) {
+    const char c = t[i];
+    if (c == ')' || (c == '|' && i > v.begin && IsDigit(t[i - 1]))) {
+      s.closing = i;  // groups come first: nothing else matters now
+      return s;
+    }
+    if (s.letter == kNone && IsLetter(c)) s.letter = i;
+    if (i == v.begin) continue;
+    if (c == '^') {
+      if (s.power == kNone) s.power = i;
+    } else if (c == '*' || c == '/') {
+      if (s.product == kNone) s.product = i;
+    } else if (c == '+' || c == '-' || c == '_') {
+      if (s.sum == kNone) s.sum = i;
+    }
+  }
+  return s;
+}
+
+// The one character a pair of signs folds into, or 0 when the pair stays.
+char FoldPair(char a, char b) {
+  if (a == '+') return b == '+' ? '+' : b == '-' ? '-' : b == '_' ? '_' : 0;
+  if (a == '-') return b == '-' ? '+' : b == '+' ? '-' : 0;
+  if (a == '_' && b == '_') return '+';
+  return 0;
+}
+
+// Removes the characters of [to, v.end) that compaction dropped, closing the gap at `to`.
+void CloseGap(Reduction& r, View& v, std::size_t to) {
+  const std::size_t removed = v.end - to;
+  if (removed == 0) return;
+  std::memmove(r.text + to, r.text + v.end, r.total - v.end + 1);
+  r.total -= removed;
+  v.end = to;
+}
+
+// Sign folding: each pair of the table becomes one character, and the new character is paired
+// again with the one after it, so a chain collapses in one pass.
+void FoldSigns(Reduction& r, View& v) {
+  char* t = r.text;
+  std::size_t out = v.begin;
+  for (std::size_t i = v.begin; i < v.end; ++i) {
+    const char folded = out > v.begin ? FoldPair(t[out - 1], t[i]) : 0;
+    if (folded != 0) {
+      t[out - 1] = folded;
+    } else {
+      t[out++] = t[i];
+    }
+  }
+  CloseGap(r, v, out);
+}
+
+// Sum step, first part: every "-_" becomes "+". True when anything changed.
+bool ReplaceMinusMarker(Reduction& r, View& v) {
+  char* t = r.text;
+  std::size_t out = v.begin;
+  bool replaced = false;
+  for (std::size_t i = v.begin; i < v.end; ++i) {
+    if (t[i] == '-' && i + 1 < v.end && t[i + 1] == '_') {
+      t[out++] = '+';
+      ++i;
+      replaced = true;
+    } else {
+      t[out++] = t[i];
+    }
+  }
+  CloseGap(r, v, out);
+  return replaced;
+}
+
+double Compute(char op, double left, double right) {
+  switch (op) {
+    case '^': {
+      const bool wholeExponent = right == std::trunc(right) && right >= -2147483648.0 &&
+                                 right <= 2147483647.0;
+      if (left < 0 && !wholeExponent) g_valid = 0;
+      return std::pow(left, right);
+    }
+    case '*':
+      return left * right;
+    case '/':
+      if (right == 0) g_valid = 0;
+      return left / right;
+    case '+':
+      return left + right;
+    default:  // '-' and '_' subtract
+      return left - right;
+  }
+}
+
+// Applies the operator at p to the numbers on either side and writes the result in their place.
+void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
+  char* t = r.text;
+  std::size_t k = p;
+  while (k > v.begin && IsNumberChar(t[k - 1])) --k;
+  if (k == p) return Stop(r);  // no left operand: nothing sound to compute
+  bool leftNegative = false;
+  if (k > v.begin && (t[k - 1] == '_' || (t[k - 1] == '-' && operation == Operation::Sum))) {
+    leftNegative = true;
+    t[k - 1] = '+';
+  }
+  const double leftMagnitude = ReadNumberIn(t + k, t + p);
+  const double left = leftNegative ? -leftMagnitude : leftMagnitude;
+
+  std::size_t q = p + 1;
+  std::size_t signStart = q;
+  if (q < v.end && t[q] == '-' && q + 1 < v.end && t[q + 1] == '_') {
+    q += 2;
+    signStart = q;  // "-_" is a plus sign: read the run alone
+  } else if (q < v.end && (t[q] == '+' || t[q] == '-' || t[q] == '_')) {
+    ++q;
+  }
+  while (q < v.end && IsNumberChar(t[q])) ++q;
+  const double right = ReadNumberIn(t + signStart, t + q);
+  SpliceNumber(r, v, k, q, Compute(t[p], left, right));
+}
+
+void FinishText(Reduction& r, const View& v) {
+  if (v.end > v.begin && r.text[v.begin] == '_') r.text[v.begin] = '-';
+}
+
+}  // namespace
+
+void Stop(Reduction& r) {
+  g_valid = 0;
+  r.stopped = true;
+}
+
+bool Splice(Reduction& r, View& v, std::size_t from, std::size_t to, const char* insert,
+            std::size_t length) {
+  const std::size_t removed = to - from;
+  if (length > removed && r.total + (length - removed) + 1 > r.capacity) {
+    Stop(r);
+    return false;
+  }
+  std::memmove(r.text + from + length, r.text + to, r.total - to + 1);
+  std::memcpy(r.text + from, insert, length);
+  r.total = r.total - removed + length;
+  v.end = v.end - removed + length;
+  return true;
+}
+
+void SpliceNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value) {
+  const NumberText number = FormatNumber(value);
+  Splice(r, v, from, to, number.text, static_cast<std::size_t>(number.length));
+}
+
+std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
+  View v{begin, end};
+  while (!r.stopped) {
+    if (--r.stepsLeft < 0) {
+      Stop(r);
+      break;
+    }
+    FoldSigns(r, v);
+    const StepSites s = FindStepSites(r, v);
+    if (s.closing != kNone) {
+      GroupStep(r, v, s.closing);
+    } else if (s.letter != kNone) {
+      FunctionStep(r, v, s.letter);
+    } else if (s.power != kNone) {
+      ApplyOperator(r, v, s.power, Operation::Power);
+    } else if (s.product != kNone) {
+      ApplyOperator(r, v, s.product, Operation::Product);
+    } else if (s.sum != kNone) {
+      if (!ReplaceMinusMarker(r, v)) ApplyOperator(r, v, s.sum, Operation::Sum);
+    } else {
+      FinishText(r, v);
+      break;
+    }
+  }
+  return v.end;
+}
+
+void ReduceExpression(char* text, std::size_t capacity) {
+  if (text == nullptr || capacity == 0) return;
+  const std::size_t length = strnlen(text, capacity);
+  if (length == capacity) {  // not terminated inside its buffer: not a text
+    g_valid = 0;
+    return;
+  }
+  // A safety net far above what any text that fits the buffer needs: every step removes an
+  // operator, a name or a group, and the sign folding only ever shortens the text.
+  Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false};
+  ReduceView(r, 0, length);
+}

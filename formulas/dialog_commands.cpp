@@ -1,0 +1,57 @@
+#include "formulas/dialog_commands.h"
+
+#include <cstring>
+
+#include "app/wnd/cwnd.h"
+#include "formulas/formula_list.h"
+
+namespace {
+
+constexpr int kPromptLength = 5;  // "F(x)="
+
+void RemoveBlanks(char* text) {
+  char* out = text;
+  for (const char* in = text; *in != '\0'; ++in) {
+    if (*in != ' ') *out++ = *in;
+  }
+  *out = '\0';
+}
+
+double ScaleFromText(const char* scaleText) { return static_cast<double>(scaleText[0] - '0'); }
+
+}  // namespace
+
+void OnPlotCommand(CWnd& dialog, CWnd& formulaBox, CWnd& scaleXList, CWnd& scaleYList) {
+  if (g_formulaEdited != 0 && g_lastFormula < kFormulaSlots - 1) ++g_lastFormula;
+  if (g_lastFormula < 0) g_lastFormula = 0;
+  scaleXList.GetWindowText(g_scaleTextX, kScaleTextSize);
+  scaleYList.GetWindowText(g_scaleTextY, kScaleTextSize);
+  g_scaleX = ScaleFromText(g_scaleTextX);
+  g_scaleY = ScaleFromText(g_scaleTextY);
+
+  char* slot = g_formulas[g_lastFormula];
+  formulaBox.GetWindowText(slot, kFormulaSlotSize);
+  RemoveBlanks(slot);
+  formulaBox.SetWindowText(slot);
+  const std::size_t length = std::strlen(slot);
+  if (length <= kPromptLength) {
+    slot[0] = '\0';
+  } else {
+    std::memmove(slot, slot + kPromptLength, length - kPromptLength + 1);
+  }
+
+  g_plotEnabled = 1;
+  g_formulaEdited = 0;
+  dialog.InvalidateRect(nullptr, TRUE);
+}
+
+void OnResetCommand(CWnd& dialog) {
+  g_plotEnabled = 0;
+  g_lastFormula = -1;
+  g_formulaEdited = 1;
+  dialog.InvalidateRect(nullptr, TRUE);
+}
+
+void OnPromptCommand(CWnd& formulaBox) { formulaBox.SetWindowText("F(x)="); }
+
+void OnChangeFormulaCommand() { g_formulaEdited = 1; }
