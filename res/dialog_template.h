@@ -43,3 +43,16 @@ constexpr int DialogUnitsToPixelsX(int du) { return (du * 3 + (du >= 0 ? 1 : -1)
 constexpr int DialogUnitsToPixelsY(int du) { return (du * 13 + (du >= 0 ? 4 : -4)) / 8; }
 
 const DialogTemplate* FindDialogTemplate(int id);
+
+// A control's rectangle in client pixels; each edge is converted on its own, so adjacent controls
+// stay adjacent. right and bottom are excluded.
+struct PixelRect {
+  int left, top, right, bottom;
+};
+constexpr PixelRect ControlPixelRect(const ControlTemplate& c) {
+  return {DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y), DialogUnitsToPixelsX(c.x + c.w),
+          DialogUnitsToPixelsY(c.y + c.h)};
+}
+
+// The initial items of control controlId in dialog d, or null when it has none.
+const ListItems* FindListItems(const DialogTemplate& d, int controlId);
