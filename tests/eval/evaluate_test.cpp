@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "eval/evaluate.h"
+#include "eval/number_text.h"
+#include "formulas/formula_list.h"
+
+namespace {
+
+double Evaluate(const char* formula, double x) {
+  std::strncpy(g_formulas[7], formula, kFormulaSlotSize - 1);
+  g_formulas[7][kFormulaSlotSize - 1] = '\0';
+  g_currentFormula = 7;
+  return EvaluateFormula(x);
+}
+
+struct EvaluateCase {
+  const char* formula;
+  double x;
+  double result;  // -F(x), or 0 when invalid
+  int valid;
+};
+
+TEST(EvaluateFormula, SubstitutesXEAndPiAsText) {
+  const EvaluateCase cases[] = {
+      {"x^2", -7.25, -52.5625, 1},
+      {"x^2", 1, -1, 1},
+      {"x^2", 0.03125, -0.00097, 1},
+      {"2x", 0.5, -20.5, 1},
+      {"2pi", 0, -23.142, 1},
+      {"px", 5, -3.142, 1},  // the character after "p" is swallowed
+      {"2*p", 0, -6.28399, 1},  // 6.284 is stored just below itself
+      {"e", 0, -2.719, 1},
+      {"E", 0, 0, 0},  // "E" is not the constant
+      {"PI*X", 2, -6.28399, 1},
+      {"1/x", 0, 0, 0},
+      {"", 3, 0, 1},
+      {"x", -0.25, 0.25, 1},
+      {"-x", 0.25, 0.25, 1},
+      {"sin(x)^2+cos(x)^2", 0.5, -0.99998, 1},
+      {"|x-1|+log(2,x+3)", -1, -3, 1},
+      {"(x+1)/(x-1)", 1, 0, 0},
+      {"(x+3", -2, 0, 0},  // a half-typed bracket at a negative x ends invalid
+      {"1-2*x^2", -3, 17, 1},
+  };
+  for (const EvaluateCase& c : cases) {
+    SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(c.x));
+    EXPECT_DOUBLE_EQ(Evaluate(c.formula, c.x), c.result);
+    EXPECT_EQ(g_valid, c.valid);
+  }
+}
+
+TEST(EvaluateFormula, NeverChangesTheStoredFormula) {
+  Evaluate("x*x+pi", 2.5);
+  EXPECT_STREQ(g_formulas[7], "x*x+pi");
+}
+
+TEST(EvaluateFormula, InvalidIsExactlyZero) {
+  const double result = Evaluate("ln(x)", -1);
+  EXPECT_EQ(g_valid, 0);
+  EXPECT_EQ(result, 0.0);
+  EXPECT_FALSE(std::signbit(result));
+}
+
+TEST(EvaluateFormula, SlotOutOfRangeIsInvalid) {
+  g_currentFormula = kFormulaSlots;
+  EXPECT_EQ(EvaluateFormula(1), 0.0);
+  EXPECT_EQ(g_valid, 0);
+  g_currentFormula = -1;
+  EXPECT_EQ(EvaluateFormula(1), 0.0);
+  EXPECT_EQ(g_valid, 0);
+}
+
+TEST(EvaluateFormula, XBeyondTwoTo63IsInvalid) {
+  Evaluate("x*0", 1e19);
+  EXPECT_EQ(g_valid, 0);
+}
+
+// Every x the painter uses, at every scale of the lists.
+std::vector<double> PainterXs() {
+  std::vector<double> xs;
+  for (double scale : {0.25, 0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}) {
+    for (double p = -232; p <= 231; ++p) xs.push_back(p / (scale * 32));
+  }
+  return xs;
+}
+
+// The reduction of an instantiated formula in a buffer far larger than the work text; a formula
+// that fits a slot must give the same there as in the work text.
+std::string ReduceUnbounded(const char* formula, double x, int* valid) {
+  std::string text;
+  const NumberText xText = FormatNumber(x);
+  for (const char* p = formula; *p != '\0'; ++p) {
+    if (*p == 'x' || *p == 'X') {
+      text += xText.text;
+    } else if (*p == 'e') {
+      text += "2.719";
+    } else if (*p == 'p' || *p == 'P') {
+      text += "3.142";
+      if (p[1] != '\0') ++p;
+    } else {
+      text += *p;
+    }
+  }
+  std::vector<char> buffer(1 << 16, '\0');
+  std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
+  g_valid = 1;
+  ReduceExpression(buffer.data(), buffer.size());
+  *valid = g_valid;
+  return buffer.data();
+}
+
+TEST(EvaluateFormula, LongestFormulasEvaluateCompletelyAtPainterXs) {
+  // Repeats `piece` behind `start` as long as the formula stays within a slot's 94 characters.
+  auto repeat = [](std::string start, const std::string& piece) {
+    while (start.size() + piece.size() <= 94) start += piece;
+    return start;
+  };
+  std::string nested = "(x)";
+  while (nested.size() + 3 <= 94) nested = "(" + nested + "x)";
+  const std::string formulas[] = {
+      std::string(94, 'x'),
+      "x" + std::string(93, '9'),
+      repeat("x", "*x"),
+      repeat("x", "^x"),
+      repeat("ch43", "+ch43"),
+      nested,
+      repeat("9^9", "-9^9"),
+      repeat("|x|", "x|x|"),
+      repeat("-x", "-x"),
+  };
+  for (const std::string& formula : formulas) {
+    ASSERT_LE(formula.size(), 94u);
+    for (double x : PainterXs()) {
+      int unboundedValid = 0;
+      const std::string expected = ReduceUnbounded(formula.c_str(), x, &unboundedValid);
+      const double result = Evaluate(formula.c_str(), x);
+      ASSERT_EQ(g_valid, unboundedValid) << formula << " at " << x;
+      if (unboundedValid) {
+        ASSERT_EQ(result, -ReadNumber(expected.c_str())) << formula;
+      }
+    }
+  }
+}
+
+}  // namespace

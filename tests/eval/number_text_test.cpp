@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "eval/evaluate.h"
+#include "eval/number_text.h"
+
+namespace {
+
+struct WriteCase {
+  double value;
+  const char* number;      // FormatNumber
+  const char* coordinate;  // FormatCoordinate
+};
+
+const WriteCase kWriteCases[] = {
+    {0.0, "0", "0"},
+    {-0.0, "0", "0"},
+    {3, "3", "3"},
+    {-3, "_3", "-3"},
+    {10, "10", "10"},
+    {2.5, "2.5", "2.5"},
+    {-2.5, "_2.5", "-2.5"},
+    {-0.5, "_0.5", "-0.5"},
+    {0.1, "0.1", "0.1"},
+    {1.0 / 3, "0.33333", "0.33"},
+    {2.0 / 3, "0.66666", "0.66"},
+    {1.0 / 7, "0.14285", "0.14"},
+    {2.675, "2.67499", "2.67"},
+    {100.1, "100.09999", "100.09"},
+    {1.05, "1.05", "1.05"},
+    {1.0 / 96, "0.01041", "0.01"},
+    {-1.0 / 96, "_0.01041", "-0.01"},
+    {-7.25, "_7.25", "-7.25"},
+    {-7.21875, "_7.21875", "-7.21"},
+    {0.000019, "0.00001", "0"},
+    {0.000001, "0", "0"},
+    {12.000001, "12", "12"},
+    {-0.000001, "_0", "-0"},
+    {-0.004, "_0.004", "-0"},
+    {2147483647.5, "2147483647.5", "2147483647.5"},
+    // Beyond a 32-bit integer part the whole part is still written exactly.
+    {4294967296.25, "4294967296.25", "4294967296.25"},
+    {-9007199254740993.0, "_9007199254740992", "-9007199254740992"},
+    {9223372036854774784.0, "9223372036854774784", "9223372036854774784"},
+};
+
+TEST(NumberText, WritesTruncatedDecimals) {
+  for (const WriteCase& c : kWriteCases) {
+    SCOPED_TRACE(c.number);
+    g_valid = 1;
+    const NumberText text = FormatNumber(c.value);
+    EXPECT_STREQ(text.text, c.number);
+    EXPECT_EQ(text.length, static_cast<int>(std::string(c.number).size()));
+    EXPECT_EQ(g_valid, 1);
+    char coordinate[15];
+    FormatCoordinate(c.value, coordinate);
+    EXPECT_STREQ(coordinate, c.coordinate);
+  }
+}
+
+TEST(NumberText, NonFiniteIsZeroAndKeepsValidity) {
+  const double values[] = {std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  for (double value : values) {
+    g_valid = 1;
+    EXPECT_STREQ(FormatNumber(value).text, "0");
+    EXPECT_EQ(g_valid, 1);
+    char coordinate[15];
+    FormatCoordinate(value, coordinate);
+    EXPECT_STREQ(coordinate, "0");
+  }
+}
+
+TEST(NumberText, MagnitudeFrom2To63IsZeroAndInvalid) {
+  for (double value : {9223372036854775808.0, -9223372036854775808.0, 1e300}) {
+    g_valid = 1;
+    EXPECT_STREQ(FormatNumber(value).text, "0");
+    EXPECT_EQ(g_valid, 0);
+  }
+}
+
+TEST(NumberText, LongestTextFitsItsBuffer) {
+  const NumberText text = FormatNumber(-9223372036854774784.0 + 0.5);
+  EXPECT_LE(text.length, static_cast<int>(kNumberTextMax));
+  EXPECT_STREQ(FormatNumber(-4503599627370495.5).text, "_4503599627370495.5");
+}
+
+TEST(NumberText, Reads) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"_2.5", -2.5}, {"2.719", 2.719}, {"+4", 4},     {"", 0},          {"-17", -17},
+      {"1.2.3", 1.2}, {".5", 0.5},      {"5.", 5},     {"abc", 0},       {"_", 0},
+      {"3,4)", 3},    {"12x", 12},      {"1e5", 1},    {"  7", 7},       {"_ 7", 0},
+      {"-.", 0},      {"+_2", 0},       {"0.1", 0.1},  {"00012.50", 12.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadNumber(c.text), c.value);
+  }
+  EXPECT_TRUE(std::signbit(ReadNumber("_0")));
+  EXPECT_FALSE(std::signbit(ReadNumber("_")));
+  EXPECT_TRUE(std::isinf(ReadNumber(std::string(400, '9').c_str())));
+}
+
+// A locale with a decimal comma must change neither writing nor reading.
+TEST(NumberText, IgnoresTheProcessLocale) {
+  const char* chosen = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      chosen = name;
+      break;
+    }
+  }
+  if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_STREQ(FormatNumber(2.5).text, "2.5");
+  EXPECT_EQ(ReadNumber("2.5"), 2.5);
+  std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace

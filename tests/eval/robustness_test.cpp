@@ -1,0 +1,82 @@
+// Arbitrary texts and random formulas always end, and never touch memory outside their buffers
+// (the sanitizer build of this test checks every access; the guard bytes check it here too).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eval/evaluate.h"
+#include "formulas/formula_list.h"
+
+namespace {
+
+constexpr char kGuard = '\x5A';
+
+void ReduceGuarded(const std::string& text, std::size_t capacity) {
+  std::vector<char> memory(capacity + 64, kGuard);
+  std::memcpy(memory.data(), text.c_str(), text.size() + 1);
+  g_valid = 1;
+  ReduceExpression(memory.data(), capacity);
+  for (std::size_t i = capacity; i < memory.size(); ++i) {
+    ASSERT_EQ(memory[i], kGuard) << "written past the buffer at " << i << " for " << text;
+  }
+  ASSERT_LT(std::strlen(memory.data()), capacity);
+}
+
+TEST(Robustness, ArbitraryBytesEnd) {
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> byte(1, 255);
+  std::uniform_int_distribution<int> length(0, 120);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(static_cast<std::size_t>(length(random)), ' ');
+    for (char& c : text) c = static_cast<char>(byte(random));
+    ReduceGuarded(text, text.size() + 1 + round % 40);
+  }
+}
+
+std::string RandomFormula(std::mt19937& random) {
+  static const char* const kPieces[] = {
+      "x", "x", "e", "pi", "1", "2", "0.5", "10", ".", "+", "-", "*", "/", "^", "_", "(", ")",
+      "|", ",", "log(", "sin", "cos", "tg", "ctg", "arc", "sh", "ch", "th", "cth", "lg", "ln",
+      "sgn", "X", "P", "E", "y", "9", "99999", "-_", "[", "`"};
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<std::size_t> count(1, 60);
+  std::string formula;
+  for (std::size_t n = count(random); n > 0; --n) formula += kPieces[piece(random)];
+  if (formula.size() > 99) formula.resize(99);
+  return formula;
+}
+
+TEST(Robustness, RandomFormulasEndAtAnyX) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> wide(-1e6, 1e6);
+  std::uniform_int_distribution<int> column(-232, 231);
+  for (int round = 0; round < 20000; ++round) {
+    const std::string formula = RandomFormula(random);
+    std::memset(g_formulas[3], 0, kFormulaSlotSize);
+    std::memcpy(g_formulas[3], formula.c_str(), formula.size());
+    g_currentFormula = 3;
+    const double x = round % 2 == 0 ? wide(random) : column(random) / 32.0;
+    const double result = EvaluateFormula(x);
+    if (g_valid == 0) {
+      ASSERT_EQ(result, 0.0) << formula;
+    }
+    ReduceGuarded(formula, 200);
+  }
+}
+
+// Rows kept from fuzzing, each once a fault of its own.
+TEST(Robustness, KeptFuzzFindings) {
+  const char* texts[] = {
+      "((((((((((((((((((((((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))))))))))))",
+      "|||||||||||||||||||||||||||||||||||||||||||||||||||1|",
+      "log(log(log(log(log(,),),),),)",
+      "9^9^9^9^9^9^9",
+      "ch43*ch43*ch43",
+  };
+  for (const char* text : texts) ReduceGuarded(text, std::strlen(text) + 8);
+}
+
+}  // namespace
