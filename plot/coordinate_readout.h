@@ -1,0 +1,56 @@
+// The crosshair over the plot: dotted guide lines from the aim point toward the axes, and the
+// aim point's plot coordinates under the frame, drawn between paints and erased by reading
+// pixels back.
+#pragma once
+
+#include <string>
+
+#include "app/wnd/cdc.h"
+#include "app/wnd/cwnd.h"
+#include "app/wnd/wnd_types.h"
+
+constexpr int kReadoutTextSize = 20;  // 19 characters and the terminator
+// Blanks in the eraser text: at least 29, and wide enough in the layer's font to cover the
+// widest readout that the designed client size can show.
+constexpr int kEraserBlanks = 29;
+
+extern bool g_crosshairActive;
+extern int g_crosshairX;  // aim point whose guide lines are on the screen now
+extern int g_crosshairY;
+extern double g_readoutX;  // plot coordinates of the last aim point shown
+extern double g_readoutY;
+extern char g_readoutXText[kReadoutTextSize];
+extern char g_readoutYText[kReadoutTextSize];
+extern char g_readoutText[kReadoutTextSize];
+extern std::string g_strBlank;  // the eraser text, set at each erase
+
+// What the handlers need of the dialog. The dialog's handlers use the CWnd overloads below;
+// tests and benchmarks pass a host of their own.
+class ReadoutHost {
+ public:
+  virtual ~ReadoutHost() = default;
+  virtual CRect ClientRect() const = 0;
+  virtual void ShowCrosshairCursor() = 0;
+  // Invalidates the whole client area with background erase.
+  virtual void InvalidateAll() = 0;
+};
+
+// The five mouse handlers. point is the pointer position in client pixels; dc is the context
+// that the last paint left (null before the first paint: then no pixel or text is touched, while
+// the cursor and the state change as usual). None of them passes the message on; the dialog
+// does that after the call.
+void ReadoutLButtonDown(ReadoutHost& host, CDC* dc, CPoint point);
+void ReadoutMouseMove(ReadoutHost& host, CDC* dc, CPoint point);
+void ReadoutLButtonUp(ReadoutHost& host, CDC* dc, CPoint point);
+void ReadoutRButtonDown(ReadoutHost& host, CPoint point);
+void ReadoutRButtonUp(ReadoutHost& host, CPoint point);
+
+// The same for the dialog itself; crosshair is the cursor shown over the active region.
+void ReadoutLButtonDown(CWnd& dialog, CDC* dc, CPoint point, HCURSOR crosshair);
+void ReadoutMouseMove(CWnd& dialog, CDC* dc, CPoint point, HCURSOR crosshair);
+void ReadoutLButtonUp(CWnd& dialog, CDC* dc, CPoint point, HCURSOR crosshair);
+void ReadoutRButtonDown(CWnd& dialog, CPoint point, HCURSOR crosshair);
+void ReadoutRButtonUp(CWnd& dialog, CPoint point, HCURSOR crosshair);
+
+// Puts the readout state back to its start values.
+void ResetReadoutState();

@@ -1,0 +1,21 @@
+// Screen geometry and colours shared by the plot painter and the coordinate readout.
+#pragma once
+
+#include "app/wnd/wnd_types.h"
+
+constexpr int kPixelsPerCm = 32;
+
+// The white plot frame spans these rows; the graphs stay strictly inside the band
+// kPlotBandTop < row < bottom - kPlotBandBottomMargin.
+constexpr int kFrameTop = 50;
+constexpr int kFrameBottom = 400;
+constexpr int kPlotBandTop = 60;
+constexpr int kPlotBandBottomMargin = 40;
+// The x axis starts this far from the left edge and ends this far from the right edge.
+constexpr int kAxisMargin = 30;
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kTextBackground = RGB(236, 233, 216);
+// Guide pixels: looks black, but the erase tells it apart from the painter's black.
+constexpr COLORREF kMarkerColour = RGB(1, 1, 1);

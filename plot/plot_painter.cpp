@@ -1,0 +1,107 @@
+#include "plot/plot_painter.h"
+
+#include <climits>
+#include <cmath>
+
+#include "eval/evaluate.h"
+#include "formulas/formula_list.h"
+#include "plot/plot_geometry.h"
+
+namespace {
+
+// Ticks reach this many centimetres from the origin, on each side.
+constexpr double kTickReachX = 7.0;
+constexpr double kTickReachY = 4.0;
+// Half the number of graph columns: offsets -232 to 231 from the origin column.
+constexpr int kGraphHalfWidth = 232;
+// A scale so small that its ticks would number more than this is not ticked at all, so a
+// corrupt scale cannot stall the paint.
+constexpr double kMaxTickIndex = 100000.0;
+
+// Truncates toward zero into out; false when the value is not finite or outside int.
+bool TruncateToInt(double value, long long& out) {
+  const double t = std::trunc(value);
+  if (!(t >= static_cast<double>(INT_MIN) && t <= static_cast<double>(INT_MAX))) return false;
+  out = static_cast<long long>(t);
+  return true;
+}
+
+void Line(CDC& dc, int x0, int y0, int x1, int y1) {
+  dc.MoveTo(x0, y0);
+  dc.LineTo(x1, y1);
+}
+
+void DrawAxes(CDC& dc, int right, int bottom, int cx, int cy) {
+  Line(dc, cx, kPlotBandTop, cx - 5, kPlotBandTop + 5);
+  Line(dc, cx, kPlotBandTop, cx + 5, kPlotBandTop + 5);
+  Line(dc, right - kAxisMargin, cy, right - kAxisMargin - 5, cy - 5);
+  Line(dc, right - kAxisMargin, cy, right - kAxisMargin - 5, cy + 5);
+  Line(dc, kAxisMargin, cy, right - kAxisMargin, cy);
+  Line(dc, cx, kPlotBandTop, cx, bottom - kPlotBandBottomMargin);
+}
+
+void DrawLabels(CDC& dc) {
+  dc.SetBkColor(kTextBackground);
+  dc.TextOut(336, 7, "X", 1);
+  dc.TextOut(428, 7, "Y", 1);
+}
+
+// Calls mark(offset) for the pixel offset of every whole unit within reach centimetres of the
+// origin: i from -reach / scale (truncated) while i <= reach / scale, offset origin + i*scale*32.
+template <typename Mark>
+void ForEachTick(double scale, double reach, int origin, Mark mark) {
+  if (!(scale > 0.0) || reach / scale > kMaxTickIndex) return;
+  const double first = std::trunc(-reach / scale);
+  for (double i = first; i <= reach / scale; i += 1.0) {
+    long long at = 0;
+    if (TruncateToInt(origin + i * scale * kPixelsPerCm, at)) mark(static_cast<int>(at));
+  }
+}
+
+void DrawTicks(CDC& dc, int cx, int cy) {
+  ResolveScale(g_scaleX, g_scaleTextX);
+  ForEachTick(g_scaleX, kTickReachX, cx, [&](int x) {
+    for (int dy = -1; dy <= 1; ++dy) dc.SetPixel(x, cy + dy, kBlack);
+  });
+  ResolveScale(g_scaleY, g_scaleTextY);
+  ForEachTick(g_scaleY, kTickReachY, cy, [&](int y) {
+    for (int dx = -1; dx <= 1; ++dx) dc.SetPixel(cx + dx, y, kBlack);
+  });
+}
+
+// One graph: a dot per column where -F(x) lands strictly inside the plot band.
+void DrawGraph(CDC& dc, int bottom, int cx, int cy, double sx, double sy) {
+  for (int p = -kGraphHalfWidth; p < kGraphHalfWidth; ++p) {
+    const double x = p / (sx * kPixelsPerCm);
+    const double v = EvaluateFormula(x);
+    long long offset = 0;
+    if (!TruncateToInt(v * sy * kPixelsPerCm, offset)) continue;  // far outside the band
+    const long long y = cy + offset;
+    if (kPlotBandTop < y && y < bottom - kPlotBandBottomMargin) {
+      dc.SetPixel(cx + p, static_cast<int>(y), kBlack);
+    }
+  }
+}
+
+void DrawGraphs(CDC& dc, int bottom, int cx, int cy) {
+  if (g_plotEnabled == 0) return;
+  const int last = g_lastFormula < kFormulaSlots ? g_lastFormula : kFormulaSlots - 1;
+  for (int f = 0; f <= last; ++f) {
+    g_currentFormula = f;
+    DrawGraph(dc, bottom, cx, cy, g_scaleX, g_scaleY);
+  }
+}
+
+}  // namespace
+
+void PaintPlot(CDC& dc, const CRect& client) {
+  const int right = client.right;
+  const int bottom = client.bottom;
+  const int cx = right / 2;
+  const int cy = bottom / 2;
+  dc.Rectangle(0, kFrameTop, right, kFrameBottom);
+  DrawAxes(dc, right, bottom, cx, cy);
+  DrawLabels(dc);
+  DrawTicks(dc, cx, cy);
+  DrawGraphs(dc, bottom, cx, cy);
+}
