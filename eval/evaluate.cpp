@@ -28,9 +28,11 @@ constexpr char kPiText[] = "3.142";
 
 // Copies the formula into work with x, e and pi written as number text; false when it would
 // not fit.
+// Reads at most the 99 characters a slot holds.
 bool Instantiate(const char* formula, const NumberText& x, char* work, std::size_t size) {
   std::size_t out = 0;
-  for (const char* p = formula; *p != '\0'; ++p) {
+  const char* const end = formula + kFormulaSlotSize - 1;
+  for (const char* p = formula; p < end && *p != '\0'; ++p) {
     const char* insert = p;
     std::size_t length = 1;
     if (*p == 'x' || *p == 'X') {
@@ -42,7 +44,7 @@ bool Instantiate(const char* formula, const NumberText& x, char* work, std::size
     } else if (*p == 'p' || *p == 'P') {
       insert = kPiText;
       length = 5;
-      if (p[1] != '\0') ++p;  // "pi" and any other character behind the "p"
+      if (p + 1 < end && p[1] != '\0') ++p;  // "pi" and any other character behind the "p"
     }
     if (out + length >= size) return false;
     std::memcpy(work + out, insert, length);
@@ -61,14 +63,8 @@ double EvaluateFormula(double x) {
     g_valid = 0;
     return 0.0;
   }
-  char formula[kFormulaSlotSize];
-  const char* slot = g_formulas[g_currentFormula];
-  const std::size_t length = strnlen(slot, kFormulaSlotSize - 1);
-  std::memcpy(formula, slot, length);
-  formula[length] = '\0';
-
   char work[kWorkTextSize];
-  if (!Instantiate(formula, xText, work, sizeof work)) {
+  if (!Instantiate(g_formulas[g_currentFormula], xText, work, sizeof work)) {
     g_valid = 0;
     return 0.0;
   }

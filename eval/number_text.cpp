@@ -16,6 +16,10 @@ namespace {
 // 2^63: the first magnitude whose integer part no longer fits a 64-bit signed integer.
 constexpr double kIntegerLimit = 9223372036854775808.0;
 
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Writes the decimal digits of n (n >= 0) at out; returns the number of characters.
 int WriteUnsigned(std::uint64_t n, char* out) {
   char digits[20];
@@ -112,11 +116,22 @@ double ReadNumberIn(const char* begin, const char* end) {
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   }
   const char* digits = p;
+  // Digits as an integer and the count of decimals: while the integer stays below 2^53 and the
+  // decimals below 23, one division of two exact doubles is the correctly rounded value.
+  std::uint64_t mantissa = 0;
+  int decimals = 0;
   bool point = false;
   bool anyDigit = false;
+  bool exact = true;
   for (; p < end; ++p) {
     if (IsDigit(*p)) {
       anyDigit = true;
+      if (mantissa >= (std::uint64_t{1} << 49)) {
+        exact = false;
+      } else {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals += point ? 1 : 0;
+      }
     } else if (*p == '.' && !point) {
       point = true;
     } else {
@@ -125,8 +140,12 @@ double ReadNumberIn(const char* begin, const char* end) {
   }
   if (!anyDigit) return 0.0;
   double value = 0.0;
-  const auto parsed = std::from_chars(digits, p, value, std::chars_format::fixed);
-  if (parsed.ec == std::errc::result_out_of_range) value = ReadOutOfRange(digits, p);
+  if (exact && decimals <= 22) {
+    value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+  } else {
+    const auto parsed = std::from_chars(digits, p, value, std::chars_format::fixed);
+    if (parsed.ec == std::errc::result_out_of_range) value = ReadOutOfRange(digits, p);
+  }
   return negative ? -value : value;
 }
 

@@ -20,25 +20,64 @@ struct StepSites {
   std::size_t power = kNone;    // first '^' at position 1 or more
   std::size_t product = kNone;  // first '*' or '/' at position 1 or more
   std::size_t sum = kNone;      // first '+', '-' or '_' at position 1 or more
+  bool foldable = false;        // a pair that the sign folding changes
+  bool minusMarker = false;     // a "-_" pair
 };
 
-StepSites FindStepSites(const Reduction& r, const View& v) {
+enum CharClass : unsigned char { kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass };
+
+struct ClassTable {
+  CharClass of[256] = {};
+  constexpr ClassTable() {
+    of[static_cast<unsigned char>('+')] = of[static_cast<unsigned char>('-')] = kSign;
+    of[static_cast<unsigned char>('_')] = kSign;
+    of[static_cast<unsigned char>('^')] = kPower;
+    of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('/')] = kProduct;
+    of[static_cast<unsigned char>(')')] = kClose;
+    of[static_cast<unsigned char>('|')] = kBar;
+    for (int c = 'A'; c <= 'Z'; ++c) of[c] = of[c + 32] = kLetterClass;
+  }
+};
+constexpr ClassTable kClasses;
+
+char FoldPair(char a, char b);
+
+// One pass over the view: where each kind of step would apply, and (with checkFold) whether the
+// signs need folding first. Stops early at a fold pair or a closing character, which come first.
+// A folded text may still hold a pair (the folding never looks back): the next call folds it.
+StepSites FindStepSites(const Reduction& r, const View& v, bool checkFold) {
   StepSites s;
   const char* t = r.text;
   for (std::size_t i = v.begin; i < v.end; ++i) {
-    const char c = t[i];
-    if (c == ')' || (c == '|' && i > v.begin && IsDigit(t[i - 1]))) {
-      s.closing = i;  // groups come first: nothing else matters now
-      return s;
-    }
-    if (s.letter == kNone && IsLetter(c)) s.letter = i;
-    if (i == v.begin) continue;
-    if (c == '^') {
-      if (s.power == kNone) s.power = i;
-    } else if (c == '*' || c == '/') {
-      if (s.product == kNone) s.product = i;
-    } else if (c == '+' || c == '-' || c == '_') {
-      if (s.sum == kNone) s.sum = i;
+    const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
+    if (cls == kPlain) continue;
+    const bool inside = i > v.begin;
+    switch (cls) {
+      case kSign:
+        if (checkFold && inside && FoldPair(t[i - 1], t[i]) != 0) {
+          s.foldable = true;
+          return s;
+        }
+        if (inside && t[i] == '_' && t[i - 1] == '-') s.minusMarker = true;
+        if (inside && s.sum == kNone) s.sum = i;
+        break;
+      case kPower:
+        if (inside && s.power == kNone) s.power = i;
+        break;
+      case kProduct:
+        if (inside && s.product == kNone) s.product = i;
+        break;
+      case kBar:
+        if (!inside || !IsDigit(t[i - 1])) break;
+        [[fallthrough]];
+      case kClose:
+        s.closing = i;
+        return s;
+      case kLetterClass:
+        if (s.letter == kNone) s.letter = i;
+        break;
+      default:
+        break;
     }
   }
   return s;
@@ -179,8 +218,11 @@ std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
       Stop(r);
       break;
     }
-    FoldSigns(r, v);
-    const StepSites s = FindStepSites(r, v);
+    StepSites s = FindStepSites(r, v, true);
+    if (s.foldable) {
+      FoldSigns(r, v);
+      s = FindStepSites(r, v, false);
+    }
     if (s.closing != kNone) {
       GroupStep(r, v, s.closing);
     } else if (s.letter != kNone) {
@@ -190,7 +232,9 @@ std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
     } else if (s.product != kNone) {
       ApplyOperator(r, v, s.product, Operation::Product);
     } else if (s.sum != kNone) {
-      if (!ReplaceMinusMarker(r, v)) ApplyOperator(r, v, s.sum, Operation::Sum);
+      if (!(s.minusMarker && ReplaceMinusMarker(r, v))) {
+        ApplyOperator(r, v, s.sum, Operation::Sum);
+      }
     } else {
       FinishText(r, v);
       break;

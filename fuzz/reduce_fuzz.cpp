@@ -1,0 +1,31 @@
+// Feeds arbitrary bytes to the reduction (as a text in a buffer just large enough, so that any
+// write past it is seen) and, as a formula, to the instantiation at an x taken from the input.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "eval/evaluate.h"
+#include "formulas/formula_list.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  double x = 0;
+  if (size >= sizeof x) {
+    std::memcpy(&x, data, sizeof x);
+    data += sizeof x;
+    size -= sizeof x;
+  }
+  std::vector<char> text(data, data + size);
+  text.push_back('\0');
+  const std::size_t length = std::strlen(text.data());
+  text.resize(length + 1 + size % 32);  // a little room to grow, sometimes none
+
+  g_valid = 1;
+  ReduceExpression(text.data(), text.size());
+
+  const std::size_t slotLength = length < kFormulaSlotSize - 1 ? length : kFormulaSlotSize - 1;
+  std::memset(g_formulas[0], 0, kFormulaSlotSize);
+  std::memcpy(g_formulas[0], data, slotLength);
+  g_currentFormula = 0;
+  EvaluateFormula(x);
+  return 0;
+}
