@@ -32,6 +32,47 @@ int WriteUnsigned(std::uint64_t n, char* out) {
   return count;
 }
 
+// Fraction digits as the double arithmetic gives them: `decimals` times, multiply by 10 (one
+// rounding), append the integer part and keep the rest (exact). Digits are cut, never rounded.
+int FractionDigitsInDoubles(double fraction, int decimals, char* out, int length) {
+  for (int i = 0; i < decimals && fraction != 0.0; ++i) {  // the rest would be zeros
+    fraction *= 10.0;
+    const int digit = static_cast<int>(fraction);
+    out[length++] = static_cast<char>('0' + digit);
+    fraction -= digit;
+  }
+  return length;
+}
+
+// The same digits, computed on the fraction's bits as an integer F with fraction = F / 2^q:
+// 10 F rounded to 53 significant bits (to nearest, ties to even) is the product the double
+// multiplication gives, its bits above q the digit and those below the new fraction. Faster,
+// since nothing waits on a conversion between integers and doubles. Needs q <= 60, which
+// holds for fractions from 2^-7 up.
+int WriteFractionDigits(double fraction, int decimals, char* out, int length) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &fraction, sizeof bits);
+  const int biasedExponent = static_cast<int>(bits >> 52);
+  const int q = 1075 - biasedExponent;  // fraction = (mantissa with its hidden bit) / 2^q
+  if (biasedExponent == 0 || q > 60) return FractionDigitsInDoubles(fraction, decimals, out, length);
+  std::uint64_t f = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const std::uint64_t below = (std::uint64_t{1} << q) - 1;
+  for (int i = 0; i < decimals && f != 0; ++i) {
+    std::uint64_t g = f * 10;
+    const int width = 64 - __builtin_clzll(g);
+    const int cut = width > 53 ? width - 53 : 0;
+    const std::uint64_t unit = std::uint64_t{1} << cut;
+    const std::uint64_t rest = g & (unit - 1);
+    g -= rest;
+    const std::uint64_t half = unit >> 1;
+    const bool up = cut > 0 && (rest > half || (rest == half && ((g >> cut) & 1) != 0));
+    g += up ? unit : 0;
+    out[length++] = static_cast<char>('0' + (g >> q));
+    f = g & below;
+  }
+  return length;
+}
+
 // The writing procedure shared by both writers: integer part truncated toward zero, then up to
 // `decimals` digits, each cut (never rounded), trailing zeros and a bare '.' dropped. The value
 // is finite and below 2^63 in magnitude. Returns the length; out has room for 27 bytes.
@@ -45,15 +86,10 @@ int WriteDecimal(double value, int decimals, char* out) {
   } else {
     length += WriteUnsigned(static_cast<std::uint64_t>(whole), out + length);
   }
-  double fraction = value - static_cast<double>(static_cast<std::int64_t>(value));
+  const double fraction = value - static_cast<double>(static_cast<std::int64_t>(value));
   if (fraction != 0.0) {
     out[length++] = '.';
-    for (int i = 0; i < decimals; ++i) {
-      fraction *= 10.0;
-      const int digit = static_cast<int>(fraction);
-      out[length++] = static_cast<char>('0' + digit);
-      fraction -= digit;
-    }
+    length = WriteFractionDigits(fraction, decimals, out, length);
     while (out[length - 1] == '0') --length;
     if (out[length - 1] == '.') --length;
   }
@@ -120,24 +156,21 @@ double ReadNumberIn(const char* begin, const char* end) {
   // decimals below 23, one division of two exact doubles is the correctly rounded value.
   std::uint64_t mantissa = 0;
   int decimals = 0;
-  bool point = false;
-  bool anyDigit = false;
   bool exact = true;
-  for (; p < end; ++p) {
-    if (IsDigit(*p)) {
-      anyDigit = true;
-      if (mantissa >= (std::uint64_t{1} << 49)) {
-        exact = false;
-      } else {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-        decimals += point ? 1 : 0;
-      }
-    } else if (*p == '.' && !point) {
-      point = true;
-    } else {
-      break;
+  auto take = [&](char digit) {
+    if (mantissa >= (std::uint64_t{1} << 49)) {
+      exact = false;
+      return false;
     }
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
+    return true;
+  };
+  int digitCount = 0;
+  for (; p < end && IsDigit(*p); ++p, ++digitCount) take(*p);
+  if (p < end && *p == '.') {
+    for (++p; p < end && IsDigit(*p); ++p, ++digitCount) decimals += take(*p) ? 1 : 0;
   }
+  const bool anyDigit = digitCount > 0;
   if (!anyDigit) return 0.0;
   double value = 0.0;
   if (exact && decimals <= 22) {

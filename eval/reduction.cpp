@@ -20,8 +20,7 @@ struct StepSites {
   std::size_t power = kNone;    // first '^' at position 1 or more
   std::size_t product = kNone;  // first '*' or '/' at position 1 or more
   std::size_t sum = kNone;      // first '+', '-' or '_' at position 1 or more
-  bool foldable = false;        // a pair that the sign folding changes
-  bool minusMarker = false;     // a "-_" pair
+  bool minusMarker = false;     // perhaps a "-_" pair (never missing when there is one)
 };
 
 enum CharClass : unsigned char { kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass };
@@ -40,55 +39,42 @@ struct ClassTable {
 };
 constexpr ClassTable kClasses;
 
-char FoldPair(char a, char b);
-
-// One pass over the view: where each kind of step would apply, and (with checkFold) whether the
-// signs need folding first. Stops early at a fold pair or a closing character, which come first.
-// A folded text may still hold a pair (the folding never looks back): the next call folds it.
-StepSites FindStepSites(const Reduction& r, const View& v, bool checkFold) {
-  StepSites s;
-  const char* t = r.text;
-  for (std::size_t i = v.begin; i < v.end; ++i) {
-    const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
-    if (cls == kPlain) continue;
-    const bool inside = i > v.begin;
-    switch (cls) {
-      case kSign:
-        if (checkFold && inside && FoldPair(t[i - 1], t[i]) != 0) {
-          s.foldable = true;
-          return s;
-        }
-        if (inside && t[i] == '_' && t[i - 1] == '-') s.minusMarker = true;
-        if (inside && s.sum == kNone) s.sum = i;
-        break;
-      case kPower:
-        if (inside && s.power == kNone) s.power = i;
-        break;
-      case kProduct:
-        if (inside && s.product == kNone) s.product = i;
-        break;
-      case kBar:
-        if (!inside || !IsDigit(t[i - 1])) break;
-        [[fallthrough]];
-      case kClose:
-        s.closing = i;
-        return s;
-      case kLetterClass:
-        if (s.letter == kNone) s.letter = i;
-        break;
-      default:
-        break;
-    }
-  }
-  return s;
-}
-
 // The one character a pair of signs folds into, or 0 when the pair stays.
 char FoldPair(char a, char b) {
   if (a == '+') return b == '+' ? '+' : b == '-' ? '-' : b == '_' ? '_' : 0;
   if (a == '-') return b == '-' ? '+' : b == '+' ? '-' : 0;
   if (a == '_' && b == '_') return '+';
   return 0;
+}
+
+// Records the character just written at position i; false once a closing character is found,
+// since the group step then comes first and nothing else matters.
+bool NoteSite(StepSites& s, const char* t, std::size_t begin, std::size_t i, CharClass cls) {
+  const bool inside = i > begin;
+  switch (cls) {
+    case kSign:
+      if (inside && t[i] == '_' && t[i - 1] == '-') s.minusMarker = true;
+      if (inside && s.sum == kNone) s.sum = i;
+      return true;
+    case kPower:
+      if (inside && s.power == kNone) s.power = i;
+      return true;
+    case kProduct:
+      if (inside && s.product == kNone) s.product = i;
+      return true;
+    case kBar:
+      if (!inside || !IsDigit(t[i - 1])) return true;
+      s.closing = i;
+      return false;
+    case kClose:
+      s.closing = i;
+      return false;
+    case kLetterClass:
+      if (s.letter == kNone) s.letter = i;
+      return true;
+    default:
+      return true;
+  }
 }
 
 // Removes the characters of [to, v.end) that compaction dropped, closing the gap at `to`.
@@ -100,20 +86,32 @@ void CloseGap(Reduction& r, View& v, std::size_t to) {
   v.end = to;
 }
 
-// Sign folding: each pair of the table becomes one character, and the new character is paired
-// again with the one after it, so a chain collapses in one pass.
-void FoldSigns(Reduction& r, View& v) {
+// The sign folding that opens every call, over the whole view, and in the same pass where each
+// kind of step would apply in the folded text. Each pair of the table becomes one character,
+// and the new character is paired again with the one after it (never with the one before), so
+// a chain collapses in one pass.
+StepSites FoldSignsAndFindSites(Reduction& r, View& v) {
+  StepSites s;
   char* t = r.text;
   std::size_t out = v.begin;
+  bool tracking = true;
   for (std::size_t i = v.begin; i < v.end; ++i) {
-    const char folded = out > v.begin ? FoldPair(t[out - 1], t[i]) : 0;
-    if (folded != 0) {
-      t[out - 1] = folded;
-    } else {
-      t[out++] = t[i];
+    const char c = t[i];
+    const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
+    if (cls == kSign && out > v.begin) {
+      const char folded = FoldPair(t[out - 1], c);
+      if (folded != 0) {
+        t[out - 1] = folded;
+        if (folded == '_' && out - 1 > v.begin && t[out - 2] == '-') s.minusMarker = true;
+        continue;
+      }
     }
+    t[out] = c;
+    if (tracking && cls != kPlain) tracking = NoteSite(s, t, v.begin, out, cls);
+    ++out;
   }
   CloseGap(r, v, out);
+  return s;
 }
 
 // Sum step, first part: every "-_" becomes "+". True when anything changed.
@@ -218,11 +216,7 @@ std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
       Stop(r);
       break;
     }
-    StepSites s = FindStepSites(r, v, true);
-    if (s.foldable) {
-      FoldSigns(r, v);
-      s = FindStepSites(r, v, false);
-    }
+    const StepSites s = FoldSignsAndFindSites(r, v);
     if (s.closing != kNone) {
       GroupStep(r, v, s.closing);
     } else if (s.letter != kNone) {
