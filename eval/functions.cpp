@@ -14,22 +14,23 @@ enum FunctionCode {
 
 struct FunctionName {
   const char* name;
+  std::size_t length;
   FunctionCode code;
 };
 
 // A run is recognised by its end; where several names end it, the longest wins, so the table
 // lists every name before the shorter names it ends with.
 constexpr FunctionName kNames[] = {
-    {"arcsin", kArcsin}, {"arccos", kArccos}, {"arcctg", kArcctg}, {"arctg", kArctg},
-    {"sin", kSin},       {"cos", kCos},       {"ctg", kCtg},       {"cth", kCth},
-    {"sgn", kSgn},       {"tg", kTg},         {"lg", kLg},         {"ln", kLn},
-    {"sh", kSh},         {"ch", kCh},         {"th", kTh},
+    {"arcsin", 6, kArcsin}, {"arccos", 6, kArccos}, {"arcctg", 6, kArcctg}, {"arctg", 5, kArctg},
+    {"sin", 3, kSin},       {"cos", 3, kCos},       {"ctg", 3, kCtg},       {"cth", 3, kCth},
+    {"sgn", 3, kSgn},       {"tg", 2, kTg},         {"lg", 2, kLg},         {"ln", 2, kLn},
+    {"sh", 2, kSh},         {"ch", 2, kCh},         {"th", 2, kTh},
 };
 
 // The name that ends the run [begin, end), any case; null when none does.
 const FunctionName* RecogniseName(const char* begin, const char* end) {
   for (const FunctionName& f : kNames) {
-    const std::size_t length = std::strlen(f.name);
+    const std::size_t length = f.length;
     if (static_cast<std::size_t>(end - begin) < length) continue;
     const char* p = end - length;
     std::size_t i = 0;
@@ -99,5 +100,5 @@ void FunctionStep(Reduction& r, View& v, std::size_t s) {
   }
   while (q < v.end && IsNumberChar(t[q])) ++q;
   const double value = Apply(name->code, ReadNumberIn(t + start, t + q));
-  SpliceNumber(r, v, e - std::strlen(name->name), q, value);
+  SpliceNumber(r, v, e - name->length, q, value);
 }

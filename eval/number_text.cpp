@@ -1,5 +1,6 @@
 #include "eval/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -34,41 +35,12 @@ int WriteUnsigned(std::uint64_t n, char* out) {
 
 // Fraction digits as the double arithmetic gives them: `decimals` times, multiply by 10 (one
 // rounding), append the integer part and keep the rest (exact). Digits are cut, never rounded.
-int FractionDigitsInDoubles(double fraction, int decimals, char* out, int length) {
-  for (int i = 0; i < decimals && fraction != 0.0; ++i) {  // the rest would be zeros
+int WriteFractionDigits(double fraction, int decimals, char* out, int length) {
+  for (int i = 0; i < decimals; ++i) {
     fraction *= 10.0;
     const int digit = static_cast<int>(fraction);
     out[length++] = static_cast<char>('0' + digit);
     fraction -= digit;
-  }
-  return length;
-}
-
-// The same digits, computed on the fraction's bits as an integer F with fraction = F / 2^q:
-// 10 F rounded to 53 significant bits (to nearest, ties to even) is the product the double
-// multiplication gives, its bits above q the digit and those below the new fraction. Faster,
-// since nothing waits on a conversion between integers and doubles. Needs q <= 60, which
-// holds for fractions from 2^-7 up.
-int WriteFractionDigits(double fraction, int decimals, char* out, int length) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &fraction, sizeof bits);
-  const int biasedExponent = static_cast<int>(bits >> 52);
-  const int q = 1075 - biasedExponent;  // fraction = (mantissa with its hidden bit) / 2^q
-  if (biasedExponent == 0 || q > 60) return FractionDigitsInDoubles(fraction, decimals, out, length);
-  std::uint64_t f = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const std::uint64_t below = (std::uint64_t{1} << q) - 1;
-  for (int i = 0; i < decimals && f != 0; ++i) {
-    std::uint64_t g = f * 10;
-    const int width = 64 - __builtin_clzll(g);
-    const int cut = width > 53 ? width - 53 : 0;
-    const std::uint64_t unit = std::uint64_t{1} << cut;
-    const std::uint64_t rest = g & (unit - 1);
-    g -= rest;
-    const std::uint64_t half = unit >> 1;
-    const bool up = cut > 0 && (rest > half || (rest == half && ((g >> cut) & 1) != 0));
-    g += up ? unit : 0;
-    out[length++] = static_cast<char>('0' + (g >> q));
-    f = g & below;
   }
   return length;
 }
@@ -97,15 +69,18 @@ int WriteDecimal(double value, int decimals, char* out) {
   return length;
 }
 
+// The "C" locale, made when the program starts so that reading never allocates.
+const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+
 // The "C" locale's conversion of a number that does not fit a double's range (a very long run
 // of digits): the standard conversion gives an infinite value or the nearest subnormal.
 double ReadOutOfRange(const char* begin, const char* end) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   char copy[1200];
-  const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(end - begin), sizeof copy - 1);
+  const std::size_t length =
+      std::min<std::size_t>(static_cast<std::size_t>(end - begin), sizeof copy - 1);
   std::memcpy(copy, begin, length);
   copy[length] = '\0';
-  return strtod_l(copy, nullptr, cLocale);
+  return strtod_l(copy, nullptr, kCLocale);
 }
 
 }  // namespace
