@@ -7,6 +7,7 @@
 #include "app/wnd/wnd_types.h"
 
 class ClientImage;  // the pixels of one client area (defined inside the layer)
+class CWnd;
 
 class CDC {
  public:
@@ -32,6 +33,7 @@ class CDC {
   COLORREF GetBkColor() const;
   // Text with its top-left corner at (x, y), black glyph pixels (no antialiasing) on an opaque
   // box of the background colour, as wide as the text's advance and as high as the font's line.
+  // Draws nothing (FALSE) while no application object of the layer exists.
   BOOL TextOut(int x, int y, const char* text, int length);
   // The size of the opaque box TextOut would paint for this text.
   CSize GetTextExtent(const char* text, int length) const;
@@ -42,14 +44,31 @@ class CDC {
   COLORREF bkColour_;
 };
 
+namespace wnd_detail {
+// Holds the image of a CMemoryDC; a base class so that it exists before the CDC that draws on it.
+struct OwnedClientImage {
+  OwnedClientImage(int width, int height);
+  ~OwnedClientImage();
+  std::unique_ptr<ClientImage> image;
+};
+}  // namespace wnd_detail
+
 // A client image of its own with a context on it, for drawing without a window (tests, benchmarks).
 // Filled with the dialog colour at start. Text needs the layer's application object to exist.
-class CMemoryDC : public CDC {
+class CMemoryDC : private wnd_detail::OwnedClientImage, public CDC {
  public:
   CMemoryDC(int width, int height);
   ~CMemoryDC() override;
   CRect ClientRect() const;
+};
+
+// The context of one paint cycle of a window (BeginPaint in the constructor, EndPaint in the
+// destructor); it draws on the window's client image like any context of that window.
+class CPaintDC : public CDC {
+ public:
+  explicit CPaintDC(CWnd* window);
+  ~CPaintDC() override;
 
  private:
-  std::unique_ptr<ClientImage> owned_;
+  CWnd* window_;
 };

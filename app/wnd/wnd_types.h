@@ -11,6 +11,7 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
+using INT_PTR = std::intptr_t;
 
 constexpr BOOL FALSE = 0;
 constexpr BOOL TRUE = 1;
@@ -28,6 +29,7 @@ struct CPoint {
   int x = 0;
   int y = 0;
 };
+inline bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
 struct CSize {
   int cx = 0;
   int cy = 0;
@@ -40,6 +42,9 @@ struct CRect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
 };
+inline bool operator==(const CRect& a, const CRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 // Compiled-in images: 32-bit ARGB pixels, row by row (alpha 0 is transparent).
 struct ImageResource {
@@ -60,22 +65,59 @@ using HICON = const IconResource*;
 using HCURSOR = const CursorResource*;
 
 // Window messages and control notifications that the program's message tables use.
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUERYDRAGICON = 0x0037;
+constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
-constexpr UINT WM_PAINT = 0x000F;
-constexpr UINT WM_QUERYDRAGICON = 0x0037;
-constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT EN_CHANGE = 0x0300;
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
+// Key-state flags of the mouse messages.
 constexpr UINT MK_LBUTTON = 0x0001;
 constexpr UINT MK_RBUTTON = 0x0002;
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
+constexpr UINT MK_MBUTTON = 0x0010;
+// System commands (WM_SYSCOMMAND wParam).
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_CLOSE = 0xF060;
+// Virtual key codes of WM_KEYDOWN; letters and digits are their upper-case ASCII codes.
+constexpr UINT VK_BACK = 0x08;
+constexpr UINT VK_TAB = 0x09;
+constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_ESCAPE = 0x1B;
+constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_DELETE = 0x2E;
+constexpr UINT VK_F1 = 0x70;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr int ID_HELP = 0xE146;  // the standard help command
+
+// WM_COMMAND packs the control id in the low word and the notification code in the high word.
+constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
+  return static_cast<WPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
+}
+constexpr UINT LOWORD(WPARAM value) { return static_cast<UINT>(value & 0xFFFF); }
+constexpr UINT HIWORD(WPARAM value) { return static_cast<UINT>((value >> 16) & 0xFFFF); }
+// Mouse messages pack the client position in lParam (signed 16-bit x low, y high).
+constexpr LPARAM MAKELPARAM(int low, int high) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(low) & 0xFFFFu) |
+                             ((static_cast<std::uint32_t>(high) & 0xFFFFu) << 16));
+}
+constexpr int GET_X_LPARAM(LPARAM value) { return static_cast<std::int16_t>(value & 0xFFFF); }
+constexpr int GET_Y_LPARAM(LPARAM value) { return static_cast<std::int16_t>((value >> 16) & 0xFFFF); }

@@ -1,0 +1,20 @@
+#include "app/wnd/application.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "app/wnd/look.h"
+
+std::unique_ptr<QApplication> CreateApplication(const char* programName) {
+  // The toolkit keeps references to these for the application object's lifetime.
+  static char name[256];
+  static char* arguments[] = {name, nullptr};
+  static int count = 1;
+  std::snprintf(name, sizeof name, "%s", programName != nullptr ? programName : "fxplot");
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  auto app = std::make_unique<QApplication>(count, arguments);
+  app->setQuitOnLastWindowClosed(false);
+  ApplyLook(*app);
+  return app;
+}

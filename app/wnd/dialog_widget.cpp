@@ -1,0 +1,156 @@
+#include "app/wnd/dialog_widget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "app/wnd/wnd_internal.h"
+
+namespace {
+
+UINT ButtonMessage(Qt::MouseButton button, bool press) {
+  switch (button) {
+    case Qt::LeftButton:
+      return press ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case Qt::RightButton:
+      return press ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    case Qt::MiddleButton:
+      return press ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    default:
+      return 0;
+  }
+}
+
+UINT KeyFlags(const QMouseEvent& event) {
+  UINT flags = 0;
+  if (event.buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (event.buttons() & Qt::RightButton) flags |= MK_RBUTTON;
+  if (event.buttons() & Qt::MiddleButton) flags |= MK_MBUTTON;
+  if (event.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (event.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+// True when a control that takes input lies under the position (static texts, frames and the
+// icon let the mouse through to the dialog).
+bool OverControl(const QWidget& dialog, const QPoint& position) {
+  for (QObject* child : dialog.children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || !widget->isVisible() || widget->isWindow()) continue;
+    if (widget->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+    if (widget->geometry().contains(position)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(CDialog& dialog, QWidget* owner, Qt::WindowFlags flags)
+    : QWidget(owner, flags), dialog_(dialog) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+bool DialogWidget::event(QEvent* event) {
+  if (event->type() == QEvent::Type(kPaintRequestEvent)) {
+    RunPendingPaint(dialog_);
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+  ClientImage& image = *WndAccess::State(dialog_).image;
+  QPainter painter(this);
+  // One image pixel to one logical pixel; at a whole scale factor each becomes a sharp square.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(event->rect(), image.Image(), event->rect());
+  image.ShowingDone();
+}
+
+void DialogWidget::DeliverMouse(unsigned message, QMouseEvent* event) {
+  event->accept();
+  const QPointF where = event->position();
+  const QPoint position(static_cast<int>(std::floor(where.x())),
+                        static_cast<int>(std::floor(where.y())));
+  // Without capture the window system reports nothing that happens outside the dialog.
+  if (message == 0 || !rect().contains(position) || OverControl(*this, position)) return;
+  BeginCursorChoice(dialog_);
+  if (message == WM_MOUSEMOVE) ChooseCursor(dialog_, CursorChoice{});  // the ordinary arrow
+  dialog_.SendMessage(message, KeyFlags(*event), MAKELPARAM(position.x(), position.y()));
+  EndCursorChoice(dialog_);
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent* event) {
+  DeliverMouse(ButtonMessage(event->button(), true), event);
+}
+
+// The dialog has no double-click messages: the second press is a press.
+void DialogWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  DeliverMouse(ButtonMessage(event->button(), true), event);
+}
+
+void DialogWidget::mouseReleaseEvent(QMouseEvent* event) {
+  DeliverMouse(ButtonMessage(event->button(), false), event);
+}
+
+void DialogWidget::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(WM_MOUSEMOVE, event); }
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  const LPARAM repeatAndFlags = event->isAutoRepeat() ? 1 | (0x4000 << 16) : 1;
+  dialog_.SendMessage(WM_KEYDOWN, VirtualKeyOf(event->key()), repeatAndFlags);
+}
+
+// The close box, Alt+F4 and Close in the window menu all come as a close request.
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  dialog_.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// A dialog restored from its minimised state is painted anew, background first.
+void DialogWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+    dialog_.InvalidateRect(nullptr, TRUE);
+  }
+}
+
+unsigned VirtualKeyOf(int qtKey) {
+  if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
+    return static_cast<unsigned>(qtKey);  // the same ASCII codes
+  }
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Backspace:
+      return VK_BACK;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    default:
+      return 0;
+  }
+}

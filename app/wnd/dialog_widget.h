@@ -1,0 +1,34 @@
+// The top-level window of a dialog: its client area shows the dialog's client image 1:1 (each
+// pixel a square of the scale factor), and it turns the toolkit's input into the dialog's
+// messages. Layer-internal (includes Qt).
+#pragma once
+
+#include <QWidget>
+
+class CDialog;
+
+class DialogWidget : public QWidget {
+ public:
+  DialogWidget(CDialog& dialog, QWidget* owner, Qt::WindowFlags flags);
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Sends the mouse message when the pointer is over the dialog's own surface (not over a
+  // control, not outside the client area).
+  void DeliverMouse(unsigned message, QMouseEvent* event);
+
+  CDialog& dialog_;
+};
+
+// Windows virtual key code of a toolkit key (0 for keys the program never names).
+unsigned VirtualKeyOf(int qtKey);

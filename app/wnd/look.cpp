@@ -1,0 +1,70 @@
+#include "app/wnd/look.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace {
+
+constexpr int kFontPixels = 11;
+// The texts of the templates were laid out for a narrower font; 82 % of DejaVu Sans's width
+// fits the longest of them with a few pixels to spare.
+constexpr int kFontStretch = 82;
+
+// Fusion, except that a drop-down list opens below the box as a list (not as a menu over it).
+class DialogStyle : public QProxyStyle {
+ public:
+  DialogStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+}  // namespace
+
+QFont DialogFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kFontPixels);
+  font.setStretch(kFontStretch);
+  font.setWeight(QFont::Normal);
+  font.setStyleStrategy(QFont::NoAntialias);
+  // Full hinting would ignore the stretch; the desktop's own choice must not decide it.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  return font;
+}
+
+QPalette DialogPalette() {
+  const QColor face = Colour(kDialogColour);
+  QPalette palette(face, face);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, face);
+  palette.setColor(QPalette::Highlight, QColor(49, 106, 197));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  const QColor grey(172, 168, 153);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+  palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+  return palette;
+}
+
+void ApplyLook(QApplication& app) {
+  app.setStyle(new DialogStyle);  // the application takes ownership
+  app.setPalette(DialogPalette());
+  app.setFont(DialogFont());
+}
+
+void ApplyLook(QWidget& window) {
+  window.setPalette(DialogPalette());
+  window.setFont(DialogFont());
+}

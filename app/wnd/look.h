@@ -1,0 +1,22 @@
+// The fixed look of the program's windows, the same on every desktop: one font, the Fusion style
+// and a fixed palette. Layer-internal (includes Qt).
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+
+#include "app/wnd/wnd_types.h"
+
+class QApplication;
+class QWidget;
+
+constexpr COLORREF kDialogColour = RGB(236, 233, 216);
+
+// 8-point sans serif at 96 dots per inch (11 pixels), narrowed so that every text of the program
+// fits the rectangle its template gives it; glyphs are drawn without antialiasing.
+QFont DialogFont();
+QPalette DialogPalette();
+// Puts style, palette and font on the application (after it exists).
+void ApplyLook(QApplication& app);
+// The same on one top-level window, so that no desktop setting reaches it.
+void ApplyLook(QWidget& window);

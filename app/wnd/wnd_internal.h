@@ -1,0 +1,86 @@
+// What the layer's parts share about windows: which toolkit widget a window object stands for,
+// the state of a dialog, and the functions the widgets call back. Layer-internal (includes Qt).
+#pragma once
+
+#include <QEvent>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "app/wnd/cdc.h"
+#include "app/wnd/cdialog.h"
+#include "app/wnd/client_image.h"
+#include "app/wnd/dialog_widget.h"
+#include "res/dialog_template.h"
+
+class QEventLoop;
+
+// Posted (at low priority, like the window system's paint message) to run a pending paint.
+constexpr int kPaintRequestEvent = QEvent::User + 1;
+
+enum class WndKind { kNone, kDialog, kPushButton, kEditBox, kDropDownList, kStatic };
+
+struct WndLink {
+  QPointer<QWidget> widget;  // null while detached; cleared when the toolkit deletes the widget
+  CDialog* dialog = nullptr;  // the dialog the window belongs to (itself for a dialog)
+  int id = 0;
+  WndKind kind = WndKind::kNone;
+};
+
+struct CursorChoice {
+  bool arrow = true;
+  HCURSOR cursor = nullptr;
+  bool operator==(const CursorChoice& o) const { return arrow == o.arrow && cursor == o.cursor; }
+};
+
+struct DialogState {
+  const DialogTemplate* dialogTemplate = nullptr;
+  CWnd* parent = nullptr;
+  std::unique_ptr<ClientImage> image;  // lives as long as the dialog object
+  QPointer<DialogWidget> widget;       // exists while the modal run lasts
+  std::vector<std::unique_ptr<CWnd>> controls;  // template order
+  std::vector<std::unique_ptr<CDC>> contexts;   // handed out by GetDC
+  QRegion eraseRegion;
+  bool paintPending = false;
+  bool paintPosted = false;
+  QEventLoop* loop = nullptr;
+  bool running = false;
+  bool ended = false;
+  int result = IDCANCEL;
+  CDialog* owner = nullptr;
+  HICON icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
+  CursorChoice cursor;                  // what the client area shows
+  CursorChoice pendingCursor;           // chosen while a mouse message is handled
+  bool choosingCursor = false;
+};
+
+class WndAccess {
+ public:
+  static WndLink& Link(CWnd& window) { return *window.link_; }
+  static const WndLink& Link(const CWnd& window) { return *window.link_; }
+  static DialogState& State(CDialog& dialog) { return *dialog.state_; }
+  static const DialogState& State(const CDialog& dialog) { return *dialog.state_; }
+  // The client image of the window's dialog, or an empty image for any other window.
+  static ClientImage& ImageOf(CWnd* window);
+  static void EndPaint(CWnd* window);
+  static BOOL CallOnInitDialog(CDialog& dialog) { return dialog.OnInitDialog(); }
+};
+
+// The dialog of a window object, or null for a detached one.
+CDialog* DialogOf(const CWnd& window);
+// The modal dialogs that run now, outermost first.
+std::vector<CDialog*>& ModalStack();
+
+// Paint cycle: erase what was invalidated with erase, WM_PAINT through the table, show.
+void RunPendingPaint(CDialog& dialog);
+// Sends WM_COMMAND with the control's id and the notification code to its dialog.
+void NotifyDialog(CDialog& dialog, int id, UINT code);
+// The cursor the client area shows; applied to the widget at once unless a mouse message is
+// being handled (then when it has been).
+void ChooseCursor(CDialog& dialog, CursorChoice choice);
+void BeginCursorChoice(CDialog& dialog);
+// A command that no table of a dialog took, offered to the application object's table.
+void RouteCommandToApplication(WPARAM wParam, LPARAM lParam);
+void EndCursorChoice(CDialog& dialog);

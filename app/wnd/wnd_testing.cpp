@@ -1,0 +1,291 @@
+#include "app/wnd/wnd_testing.h"
+
+#include <QAbstractItemView>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "app/wnd/application.h"
+#include "app/wnd/control_widgets.h"
+#include "app/wnd/dialog_widget.h"
+#include "app/wnd/latin1.h"
+#include "app/wnd/wnd_internal.h"
+
+namespace wndtest {
+namespace {
+
+std::unique_ptr<QApplication> g_app;
+
+QWidget* WindowOf(const CDialog& dialog) { return WndAccess::State(dialog).widget.data(); }
+
+QWindow* HandleOf(const CDialog& dialog) {
+  QWidget* window = WindowOf(dialog);
+  return window != nullptr ? window->windowHandle() : nullptr;
+}
+
+QWidget* ControlWidget(const CDialog& dialog, int id) {
+  for (const auto& control : WndAccess::State(dialog).controls) {
+    const WndLink& link = WndAccess::Link(*control);
+    if (link.id == id) return link.widget.data();
+  }
+  return nullptr;
+}
+
+Qt::MouseButton ToQt(Button button) {
+  return button == Button::kLeft ? Qt::LeftButton : Qt::RightButton;
+}
+
+Qt::Key ToQt(Key key) {
+  switch (key) {
+    case Key::kEnter: return Qt::Key_Return;
+    case Key::kEscape: return Qt::Key_Escape;
+    case Key::kTab: return Qt::Key_Tab;
+    case Key::kBacktab: return Qt::Key_Backtab;
+    case Key::kDown: return Qt::Key_Down;
+    case Key::kUp: return Qt::Key_Up;
+    case Key::kSpace: return Qt::Key_Space;
+    case Key::kBackspace: return Qt::Key_Backspace;
+    case Key::kEnd: return Qt::Key_End;
+    case Key::kHome: return Qt::Key_Home;
+    case Key::kF4: return Qt::Key_F4;
+  }
+  return Qt::Key_unknown;
+}
+
+// Mouse input into a window at a position in that window's pixels.
+void MouseAt(QWindow* window, QEvent::Type type, Qt::MouseButton button, QPoint position) {
+  if (window == nullptr) return;
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      QTest::mousePress(window, button, Qt::NoModifier, position);
+      break;
+    case QEvent::MouseButtonRelease:
+      QTest::mouseRelease(window, button, Qt::NoModifier, position);
+      break;
+    default:
+      QTest::mouseMove(window, position);
+      break;
+  }
+}
+
+std::vector<std::string> ItemsOf(QWidget* widget) {
+  std::vector<std::string> items;
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    for (int i = 0; i < list->count(); ++i) items.push_back(ToLatin1(list->itemText(i)));
+  }
+  return items;
+}
+
+ControlInfo InfoOf(const CWnd& control) {
+  const WndLink& link = WndAccess::Link(control);
+  QWidget* widget = link.widget;
+  ControlInfo info{link.id, {}, {}, {}, false, {}, false};
+  if (widget == nullptr) return info;
+  CString text;
+  control.GetWindowText(text);
+  info.text = text.GetString();
+  const QRect g = widget->geometry();
+  info.rect = CRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1};
+  if (auto* label = dynamic_cast<StaticTextWidget*>(widget)) {
+    info.textSize = CSize{label->TextSize().width(), label->TextSize().height()};
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    info.textSize = CSize{button->fontMetrics().horizontalAdvance(button->text()),
+                          button->fontMetrics().height()};
+  }
+  info.enabled = widget->isEnabled();
+  info.items = ItemsOf(widget);
+  if (auto* button = qobject_cast<QPushButton*>(widget)) info.isDefault = button->isDefault();
+  return info;
+}
+
+}  // namespace
+
+void StartApplication() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!g_app) g_app = CreateApplication("fxplot-tests");
+}
+
+void StopApplication() { g_app.reset(); }
+
+void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+void Post(std::function<void()> task) { QTimer::singleShot(0, qApp, std::move(task)); }
+
+INT_PTR RunModal(CDialog& dialog, std::function<void()> script) {
+  Post([&dialog, script = std::move(script)] {
+    script();
+    if (IsRunning(dialog)) dialog.EndDialog(-2);
+  });
+  return dialog.DoModal();
+}
+
+CDialog* ActiveDialog() { return ModalStack().empty() ? nullptr : ModalStack().back(); }
+
+bool IsRunning(const CDialog& dialog) {
+  const DialogState& state = WndAccess::State(dialog);
+  return state.running && !state.ended;
+}
+
+void MousePress(CDialog& dialog, Button button, CPoint position) {
+  MouseAt(HandleOf(dialog), QEvent::MouseButtonPress, ToQt(button), {position.x, position.y});
+}
+
+void MouseRelease(CDialog& dialog, Button button, CPoint position) {
+  MouseAt(HandleOf(dialog), QEvent::MouseButtonRelease, ToQt(button), {position.x, position.y});
+}
+
+void MouseMove(CDialog& dialog, CPoint position) {
+  MouseAt(HandleOf(dialog), QEvent::MouseMove, Qt::NoButton, {position.x, position.y});
+}
+
+void Click(CDialog& dialog, CPoint position) {
+  MousePress(dialog, Button::kLeft, position);
+  MouseRelease(dialog, Button::kLeft, position);
+}
+
+void ClickControlAt(CDialog& dialog, int id, CPoint position) {
+  QWidget* control = ControlWidget(dialog, id);
+  if (control == nullptr) return;
+  const QPoint at = control->mapTo(control->window(), QPoint(position.x, position.y));
+  Click(dialog, CPoint{at.x(), at.y()});
+}
+
+void ClickControl(CDialog& dialog, int id) {
+  QWidget* control = ControlWidget(dialog, id);
+  if (control == nullptr) return;
+  ClickControlAt(dialog, id, CPoint{control->width() / 2, control->height() / 2});
+}
+
+void PressKey(CDialog& dialog, Key key, bool alt) {
+  QTest::keyClick(HandleOf(dialog), ToQt(key), alt ? Qt::AltModifier : Qt::NoModifier);
+}
+
+void TypeText(CDialog& dialog, const char* text) {
+  QWindow* window = HandleOf(dialog);
+  if (window == nullptr || text == nullptr) return;
+  for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(window, *c);
+}
+
+void PasteText(CDialog& dialog, int id, const char* utf8) {
+  if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(dialog, id))) {
+    edit->selectAll();
+    edit->insert(QString::fromUtf8(utf8));
+  }
+}
+
+void ChooseListItem(CDialog& dialog, int id, int index) {
+  auto* list = qobject_cast<QComboBox*>(ControlWidget(dialog, id));
+  if (list == nullptr) return;
+  ClickControl(dialog, id);
+  ProcessEvents();
+  QAbstractItemView* view = list->view();
+  if (!view->isVisible()) return;
+  const QRect item = view->visualRect(list->model()->index(index, 0));
+  QWidget* popup = view->window();
+  const QPoint at = view->viewport()->mapTo(popup, item.center());
+  QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  ProcessEvents();
+}
+
+bool ListDroppedDown(const CDialog& dialog, int id) {
+  auto* list = qobject_cast<QComboBox*>(ControlWidget(dialog, id));
+  return list != nullptr && list->view()->isVisible();
+}
+
+void RequestClose(CDialog& dialog) {
+  if (QWindow* window = HandleOf(dialog)) window->close();
+}
+
+int FocusedControlId(const CDialog& dialog) {
+  QWidget* window = WindowOf(dialog);
+  QWidget* focus = window != nullptr ? window->focusWidget() : nullptr;
+  if (focus == nullptr) return 0;
+  for (const auto& control : WndAccess::State(dialog).controls) {
+    if (WndAccess::Link(*control).widget == focus) return WndAccess::Link(*control).id;
+  }
+  return 0;
+}
+
+std::vector<ControlInfo> Controls(const CDialog& dialog) {
+  std::vector<ControlInfo> result;
+  for (const auto& control : WndAccess::State(dialog).controls) result.push_back(InfoOf(*control));
+  return result;
+}
+
+FrameInfo Frame(const CDialog& dialog) {
+  FrameInfo info{};
+  QWidget* window = WindowOf(dialog);
+  if (window == nullptr) return info;
+  const Qt::WindowFlags flags = window->windowFlags();
+  info.title = ToLatin1(window->windowTitle());
+  info.client = CSize{window->width(), window->height()};
+  info.fixedSize = window->minimumSize() == window->maximumSize();
+  info.minimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
+  info.maximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
+  info.closeButton = flags.testFlag(Qt::WindowCloseButtonHint);
+  info.hasIcon = !window->windowIcon().isNull() &&
+                 !window->windowIcon().availableSizes().isEmpty();
+  const QRect g = window->geometry();
+  info.clientOnScreen = CRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1};
+  if (QScreen* screen = window->screen()) {
+    const QRect a = screen->availableGeometry();
+    info.screenArea = CRect{a.left(), a.top(), a.right() + 1, a.bottom() + 1};
+  }
+  return info;
+}
+
+bool IsBlocked(const CDialog& dialog) {
+  QWidget* window = WindowOf(dialog);
+  return window != nullptr && QApplication::activeModalWidget() != window &&
+         window->windowHandle() != nullptr &&
+         QGuiApplication::modalWindow() != window->windowHandle() &&
+         QGuiApplication::modalWindow() != nullptr;
+}
+
+Shown ShownClient(const CDialog& dialog) {
+  Shown shown;
+  QWidget* window = WindowOf(dialog);
+  if (window == nullptr) return shown;
+  const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  shown.width = image.width();
+  shown.height = image.height();
+  shown.scale = qMax(1, qRound(window->devicePixelRatioF()));
+  shown.pixels.reserve(static_cast<std::size_t>(shown.width) * shown.height);
+  for (int y = 0; y < shown.height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < shown.width; ++x) shown.pixels.push_back(FromQRgb(row[x]));
+  }
+  return shown;
+}
+
+ShownCursorInfo ShownCursor(const CDialog& dialog) {
+  ShownCursorInfo info;
+  QWidget* window = WindowOf(dialog);
+  if (window == nullptr) return info;
+  const QCursor cursor = window->cursor();
+  info.arrow = cursor.shape() == Qt::ArrowCursor;
+  if (cursor.shape() != Qt::BitmapCursor) return info;
+  const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  info.width = image.width();
+  info.height = image.height();
+  info.ratio = cursor.pixmap().devicePixelRatio();
+  info.hotspot = CPoint{cursor.hotSpot().x(), cursor.hotSpot().y()};
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    info.argb.insert(info.argb.end(), row, row + image.width());
+  }
+  return info;
+}
+
+}  // namespace wndtest

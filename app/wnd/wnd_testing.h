@@ -1,0 +1,105 @@
+// Driving the layer's dialogs in tests as a person would. Input goes through the window system's
+// path of the toolkit (so modal blocking, focus and the controls' own handling all apply), on the
+// offscreen platform. Plain C++ for the tests; a library of its own (fx_wnd_testing).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/wnd/cdialog.h"
+#include "app/wnd/wnd_types.h"
+
+namespace wndtest {
+
+// The layer's application object on the offscreen platform; first thing in a test's main.
+void StartApplication();
+void StopApplication();
+// Handles everything pending, posted paints included.
+void ProcessEvents();
+// Runs task from the event loop (inside whatever modal loop runs then).
+void Post(std::function<void()> task);
+// Runs dialog.DoModal() with script running inside its modal loop. A script that leaves the
+// dialog open has it ended with -2. Returns DoModal's result.
+INT_PTR RunModal(CDialog& dialog, std::function<void()> script);
+// The innermost modal dialog that runs now, or null.
+CDialog* ActiveDialog();
+bool IsRunning(const CDialog& dialog);
+
+enum class Button { kLeft, kRight };
+// Mouse input at a position in the dialog's client pixels (it may lie outside the client area).
+void MousePress(CDialog& dialog, Button button, CPoint position);
+void MouseRelease(CDialog& dialog, Button button, CPoint position);
+void MouseMove(CDialog& dialog, CPoint position);
+void Click(CDialog& dialog, CPoint position);
+// Left click at the centre of the control.
+void ClickControl(CDialog& dialog, int id);
+// Left click into the control at a position in its own pixels.
+void ClickControlAt(CDialog& dialog, int id, CPoint position);
+
+enum class Key { kEnter, kEscape, kTab, kBacktab, kDown, kUp, kSpace, kBackspace, kEnd, kHome, kF4 };
+// To the focused control (or to the dialog when none has the focus).
+void PressKey(CDialog& dialog, Key key, bool alt = false);
+// Each character as a key press (ASCII).
+void TypeText(CDialog& dialog, const char* text);
+// Puts a text (UTF-8) into an edit box as a paste by the user would.
+void PasteText(CDialog& dialog, int id, const char* utf8);
+// Opens the drop-down list with a click and clicks the item.
+void ChooseListItem(CDialog& dialog, int id, int index);
+bool ListDroppedDown(const CDialog& dialog, int id);
+// A close request as the window manager sends it (close box, Alt+F4, Close in the window menu).
+void RequestClose(CDialog& dialog);
+
+// Id of the control with the keyboard focus; 0 when no control has it.
+int FocusedControlId(const CDialog& dialog);
+
+struct ControlInfo {
+  int id;
+  std::string text;  // Latin-1; a drop-down list: the selected item
+  CRect rect;        // in client pixels
+  CSize textSize;    // of the text in the control's font (static texts and buttons)
+  bool enabled;
+  std::vector<std::string> items;  // drop-down lists
+  bool isDefault;                  // the default push button
+};
+// Every control in template order.
+std::vector<ControlInfo> Controls(const CDialog& dialog);
+
+struct FrameInfo {
+  std::string title;  // as given to the window system
+  CSize client;
+  bool fixedSize;
+  bool minimizeButton;
+  bool maximizeButton;
+  bool closeButton;
+  bool hasIcon;
+  CRect clientOnScreen;
+  CRect screenArea;  // available area of the primary screen
+};
+FrameInfo Frame(const CDialog& dialog);
+// True while the window system delivers no input to the dialog (a modal dialog runs over it).
+bool IsBlocked(const CDialog& dialog);
+
+// The client area as the window shows it, in device pixels (scale x scale per client pixel).
+struct Shown {
+  int width = 0;
+  int height = 0;
+  int scale = 1;
+  std::vector<COLORREF> pixels;
+  COLORREF At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+Shown ShownClient(const CDialog& dialog);
+
+// The cursor the client area shows now.
+struct ShownCursorInfo {
+  bool arrow = true;
+  int width = 0;  // of the cursor's image in device pixels
+  int height = 0;
+  double ratio = 1;  // device pixels per logical pixel
+  CPoint hotspot;
+  std::vector<std::uint32_t> argb;
+};
+ShownCursorInfo ShownCursor(const CDialog& dialog);
+
+}  // namespace wndtest
