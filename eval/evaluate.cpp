@@ -1,6 +1,7 @@
 #include "eval/evaluate.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "eval/number_text.h"
 #include "formulas/formula_list.h"
@@ -28,24 +29,38 @@ constexpr char kPiText[] = "3.142";
 
 // Copies the formula into work with x, e and pi written as number text; false when it would
 // not fit.
-// Reads at most the 99 characters a slot holds.
+// Characters that instantiation replaces.
+struct SubstitutionTable {
+  bool replaced[256] = {};
+  constexpr SubstitutionTable() {
+    for (unsigned char c : {'x', 'X', 'e', 'p', 'P'}) replaced[c] = true;
+    replaced[0] = true;  // the terminator ends the copying of a plain run
+  }
+};
+constexpr SubstitutionTable kSubstitutions;
+
+// Copies the formula into work with x, e and pi written as number text; false when it would
+// not fit. Reads at most the 99 characters a slot holds.
 bool Instantiate(const char* formula, const NumberText& x, char* work, std::size_t size) {
   std::size_t out = 0;
   const char* const end = formula + kFormulaSlotSize - 1;
-  for (const char* p = formula; p < end && *p != '\0'; ++p) {
-    const char* insert = p;
-    std::size_t length = 1;
+  const char* p = formula;
+  while (p < end) {
+    while (p < end && !kSubstitutions.replaced[static_cast<unsigned char>(*p)]) {
+      if (out + 1 >= size) return false;
+      work[out++] = *p++;
+    }
+    if (p == end || *p == '\0') break;
+    const char* insert = kEText;
+    std::size_t length = 5;
     if (*p == 'x' || *p == 'X') {
       insert = x.text;
       length = static_cast<std::size_t>(x.length);
-    } else if (*p == 'e') {
-      insert = kEText;
-      length = 5;
     } else if (*p == 'p' || *p == 'P') {
       insert = kPiText;
-      length = 5;
       if (p + 1 < end && p[1] != '\0') ++p;  // "pi" and any other character behind the "p"
     }
+    ++p;
     if (out + length >= size) return false;
     std::memcpy(work + out, insert, length);
     out += length;

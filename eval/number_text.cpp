@@ -127,28 +127,25 @@ double ReadNumberIn(const char* begin, const char* end) {
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   }
   const char* digits = p;
-  // Digits as an integer and the count of decimals: while the integer stays below 2^53 and the
+  // Digits as an integer and the count of decimals: while the integer stays at most 2^53 and the
   // decimals below 23, one division of two exact doubles is the correctly rounded value.
   std::uint64_t mantissa = 0;
-  int decimals = 0;
-  bool exact = true;
-  auto take = [&](char digit) {
-    if (mantissa >= (std::uint64_t{1} << 49)) {
-      exact = false;
-      return false;
-    }
-    mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
-    return true;
-  };
-  int digitCount = 0;
-  for (; p < end && IsDigit(*p); ++p, ++digitCount) take(*p);
-  if (p < end && *p == '.') {
-    for (++p; p < end && IsDigit(*p); ++p, ++digitCount) decimals += take(*p) ? 1 : 0;
+  const char* integerEnd = p;
+  while (integerEnd < end && IsDigit(*integerEnd)) {
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(*integerEnd - '0');
+    ++integerEnd;
   }
-  const bool anyDigit = digitCount > 0;
-  if (!anyDigit) return 0.0;
+  p = integerEnd;
+  int decimals = 0;
+  if (p < end && *p == '.') {
+    for (++p; p < end && IsDigit(*p); ++p, ++decimals) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+  }
+  const long digitCount = (integerEnd - digits) + decimals;
+  if (digitCount == 0) return 0.0;
   double value = 0.0;
-  if (exact && decimals <= 22) {
+  if (digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
     value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
   } else {
     const auto parsed = std::from_chars(digits, p, value, std::chars_format::fixed);

@@ -20,7 +20,8 @@ struct StepSites {
   std::size_t power = kNone;    // first '^' at position 1 or more
   std::size_t product = kNone;  // first '*' or '/' at position 1 or more
   std::size_t sum = kNone;      // first '+', '-' or '_' at position 1 or more
-  bool minusMarker = false;     // perhaps a "-_" pair (never missing when there is one)
+  std::size_t minusMarker = kNone;  // perhaps the first "-_" pair (never missing if there is one)
+  bool leftover = false;        // the folding left a pair that the next folding changes
 };
 
 enum CharClass : unsigned char { kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass };
@@ -53,7 +54,7 @@ bool NoteSite(StepSites& s, const char* t, std::size_t begin, std::size_t i, Cha
   const bool inside = i > begin;
   switch (cls) {
     case kSign:
-      if (inside && t[i] == '_' && t[i - 1] == '-') s.minusMarker = true;
+      if (inside && t[i] == '_' && t[i - 1] == '-' && s.minusMarker == kNone) s.minusMarker = i - 1;
       if (inside && s.sum == kNone) s.sum = i;
       return true;
     case kPower:
@@ -86,23 +87,48 @@ void CloseGap(Reduction& r, View& v, std::size_t to) {
   v.end = to;
 }
 
-// The sign folding that opens every call, over the whole view, and in the same pass where each
-// kind of step would apply in the folded text. Each pair of the table becomes one character,
-// and the new character is paired again with the one after it (never with the one before), so
-// a chain collapses in one pass.
-StepSites FoldSignsAndFindSites(Reduction& r, View& v) {
+// Sites of `previous` that lie before `from`, where the text has not changed since.
+StepSites SitesBefore(const StepSites& previous, std::size_t from) {
   StepSites s;
+  auto keep = [from](std::size_t site) { return site < from ? site : kNone; };
+  s.letter = keep(previous.letter);
+  s.power = keep(previous.power);
+  s.product = keep(previous.product);
+  s.sum = keep(previous.sum);
+  s.minusMarker = keep(previous.minusMarker);
+  return s;
+}
+
+// The sign folding that opens every call, and in the same pass where each kind of step would
+// apply in the folded text. Each pair of the table becomes one character, and the new character
+// is paired again with the one after it (never with the one before), so a chain collapses in
+// one pass. The pass begins at `from`: the text before it is as the last pass left it, holds no
+// pair to fold, and ends in a character that is no sign, so folding it again changes nothing,
+// and its sites are those the last pass found there.
+StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, const StepSites& last) {
+  StepSites s = SitesBefore(last, from);
   char* t = r.text;
-  std::size_t out = v.begin;
   bool tracking = true;
-  for (std::size_t i = v.begin; i < v.end; ++i) {
+  std::size_t i = from;
+  // Until the first pair to fold nothing moves: only the sites are noted.
+  for (; i < v.end; ++i) {
+    const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
+    if (cls == kPlain) continue;
+    if (cls == kSign && i > v.begin && FoldPair(t[i - 1], t[i]) != 0) break;
+    if (tracking) tracking = NoteSite(s, t, v.begin, i, cls);
+  }
+  std::size_t out = i;
+  for (; i < v.end; ++i) {
     const char c = t[i];
     const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
     if (cls == kSign && out > v.begin) {
       const char folded = FoldPair(t[out - 1], c);
       if (folded != 0) {
         t[out - 1] = folded;
-        if (folded == '_' && out - 1 > v.begin && t[out - 2] == '-') s.minusMarker = true;
+        if (out - 1 > v.begin) {
+          if (folded == '_' && t[out - 2] == '-' && s.minusMarker == kNone) s.minusMarker = out - 2;
+          if (FoldPair(t[out - 2], folded) != 0) s.leftover = true;
+        }
         continue;
       }
     }
@@ -112,6 +138,17 @@ StepSites FoldSignsAndFindSites(Reduction& r, View& v) {
   }
   CloseGap(r, v, out);
   return s;
+}
+
+// Where the next pass may begin after the text changed from `changed` on: before the run of
+// signs that ends there, since the folding may join it.
+std::size_t ResumePosition(const Reduction& r, const View& v, std::size_t changed) {
+  if (!r.resumeScans || changed < v.begin || changed > v.end) return v.begin;
+  std::size_t from = changed;
+  while (from > v.begin && kClasses.of[static_cast<unsigned char>(r.text[from - 1])] == kSign) {
+    --from;
+  }
+  return from;
 }
 
 // Sum step, first part: every "-_" becomes "+". True when anything changed.
@@ -162,6 +199,7 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
   if (k > v.begin && (t[k - 1] == '_' || (t[k - 1] == '-' && operation == Operation::Sum))) {
     leftNegative = true;
     t[k - 1] = '+';
+    MarkChanged(r, k - 1);
   }
   const double leftMagnitude = ReadNumberIn(t + k, t + p);
   const double left = leftNegative ? -leftMagnitude : leftMagnitude;
@@ -197,6 +235,7 @@ bool Splice(Reduction& r, View& v, std::size_t from, std::size_t to, const char*
     Stop(r);
     return false;
   }
+  MarkChanged(r, from);
   std::memmove(r.text + from + length, r.text + to, r.total - to + 1);
   std::memcpy(r.text + from, insert, length);
   r.total = r.total - removed + length;
@@ -211,12 +250,15 @@ void SpliceNumber(Reduction& r, View& v, std::size_t from, std::size_t to, doubl
 
 std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
   View v{begin, end};
+  std::size_t from = begin;
+  StepSites s;
   while (!r.stopped) {
     if (--r.stepsLeft < 0) {
       Stop(r);
       break;
     }
-    const StepSites s = FoldSignsAndFindSites(r, v);
+    s = FoldSignsAndFindSites(r, v, from, s);
+    r.changedFrom = kNone;
     if (s.closing != kNone) {
       GroupStep(r, v, s.closing);
     } else if (s.letter != kNone) {
@@ -226,18 +268,21 @@ std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
     } else if (s.product != kNone) {
       ApplyOperator(r, v, s.product, Operation::Product);
     } else if (s.sum != kNone) {
-      if (!(s.minusMarker && ReplaceMinusMarker(r, v))) {
+      if (s.minusMarker != kNone && ReplaceMinusMarker(r, v)) {
+        MarkChanged(r, v.begin);
+      } else {
         ApplyOperator(r, v, s.sum, Operation::Sum);
       }
     } else {
       FinishText(r, v);
       break;
     }
+    from = s.leftover ? v.begin : ResumePosition(r, v, r.changedFrom);
   }
   return v.end;
 }
 
-void ReduceExpression(char* text, std::size_t capacity) {
+void ReduceText(char* text, std::size_t capacity, bool resumeScans) {
   if (text == nullptr || capacity == 0) return;
   const std::size_t length = strnlen(text, capacity);
   if (length == capacity) {  // not terminated inside its buffer: not a text
@@ -246,6 +291,9 @@ void ReduceExpression(char* text, std::size_t capacity) {
   }
   // A safety net far above what any text that fits the buffer needs: every step removes an
   // operator, a name or a group, and the sign folding only ever shortens the text.
-  Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false};
+  Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false, 0,
+              resumeScans};
   ReduceView(r, 0, length);
 }
+
+void ReduceExpression(char* text, std::size_t capacity) { ReduceText(text, capacity, true); }

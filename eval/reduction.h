@@ -14,12 +14,19 @@ struct Reduction {
   std::size_t total;     // length of the whole text
   long stepsLeft;        // a safety net against a step that would not shrink the work
   bool stopped;          // the reduction ended early; every call returns at once
+  std::size_t changedFrom;  // lowest position a step has written since the last scan
+  bool resumeScans;         // a scan may begin where the text changed; else always from the start
 };
 
 struct View {
   std::size_t begin;
   std::size_t end;
 };
+
+// Notes that the text changes from position `at` on.
+inline void MarkChanged(Reduction& r, std::size_t at) {
+  if (at < r.changedFrom) r.changedFrom = at;
+}
 
 // Ends the whole reduction and marks the evaluation invalid.
 void Stop(Reduction& r);
@@ -31,6 +38,10 @@ bool Splice(Reduction& r, View& v, std::size_t from, std::size_t to, const char*
 
 // Writes value as number text in place of [from, to).
 void SpliceNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value);
+
+// ReduceExpression, with the choice of scanning the whole text before every step (the plain
+// procedure, against which the resumed scans are checked).
+void ReduceText(char* text, std::size_t capacity, bool resumeScans);
 
 // Reduces the view to its final form; returns its new end.
 std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end);

@@ -2,12 +2,14 @@
 // (the sanitizer build of this test checks every access; the guard bytes check it here too).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "eval/evaluate.h"
+#include "eval/reduction.h"
 #include "formulas/formula_list.h"
 
 namespace {
@@ -77,6 +79,48 @@ TEST(Robustness, KeptFuzzFindings) {
       "ch43*ch43*ch43",
   };
   for (const char* text : texts) ReduceGuarded(text, std::strlen(text) + 8);
+}
+
+}  // namespace
+
+namespace {
+
+// Resuming each scan where the text changed must give exactly what scanning the whole text
+// before every step gives: text and validity, on random formulas and arbitrary bytes.
+TEST(Robustness, ResumedScansMatchFullScans) {
+  std::mt19937 random(99);
+  std::uniform_int_distribution<int> column(-232, 231);
+  std::uniform_int_distribution<int> byte(1, 255);
+  for (int round = 0; round < 40000; ++round) {
+    std::string text;
+    if (round % 4 == 3) {
+      text.resize(static_cast<std::size_t>(round % 60));
+      for (char& c : text) c = static_cast<char>(byte(random));
+    } else {
+      const std::string formula = RandomFormula(random);
+      char x[32];
+      std::snprintf(x, sizeof x, "%d", column(random));
+      for (char c : formula) {
+        if (c == 'x' || c == 'X') {
+          text += x[0] == '-' ? "_" : "";
+          text += x[0] == '-' ? x + 1 : x;
+        } else {
+          text += c;
+        }
+      }
+    }
+    std::vector<char> resumed(kWorkTextSize, '\0');
+    std::vector<char> full(kWorkTextSize, '\0');
+    std::memcpy(resumed.data(), text.c_str(), text.size() + 1);
+    std::memcpy(full.data(), text.c_str(), text.size() + 1);
+    g_valid = 1;
+    ReduceText(resumed.data(), resumed.size(), true);
+    const int resumedValid = g_valid;
+    g_valid = 1;
+    ReduceText(full.data(), full.size(), false);
+    ASSERT_STREQ(resumed.data(), full.data()) << text;
+    ASSERT_EQ(resumedValid, g_valid) << text;
+  }
 }
 
 }  // namespace
