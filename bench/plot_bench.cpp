@@ -1,0 +1,74 @@
+// The full paint with a full formula list, and one pointer move with the crosshair active.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "app/wnd/cdc.h"
+#include "app/wnd/wnd_testing.h"
+#include "formulas/formula_list.h"
+#include "plot/coordinate_readout.h"
+#include "plot/plot_painter.h"
+
+namespace {
+
+constexpr CRect kClient{0, 0, 525, 419};
+
+void StoreFormulas(int count) {
+  const char* const five[] = {"x^2", "sin(x)*x", "(x+1)/(x-1)", "|x-1|+log(2,x+3)",
+                              "sin(x)^2+cos(x)^2"};
+  ResetFormulaListState();
+  for (int slot = 0; slot < count; ++slot) std::strcpy(g_formulas[slot], five[slot % 5]);
+  g_lastFormula = count - 1;
+  g_plotEnabled = 1;
+}
+
+class NoWindow : public ReadoutHost {
+ public:
+  CRect ClientRect() const override { return kClient; }
+  void ShowCrosshairCursor() override {}
+  void InvalidateAll() override {}
+};
+
+// Frame to last dot with 100 stored formulas: 46,400 evaluations.
+void BM_FullPaint(benchmark::State& state) {
+  StoreFormulas(kFormulaSlots);
+  CMemoryDC dc(kClient.right, kClient.bottom);
+  for (auto _ : state) {
+    PaintPlot(dc, kClient);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FullPaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Erase of the previous marks and readout, the new readout and the new guide runs, alternating
+// between two aim points on either side of both axes.
+void BM_PointerMove(benchmark::State& state) {
+  StoreFormulas(5);
+  CMemoryDC dc(kClient.right, kClient.bottom);
+  PaintPlot(dc, kClient);
+  NoWindow host;
+  ResetReadoutState();
+  ReadoutLButtonDown(host, &dc, CPoint{60, 60});
+  const CPoint points[] = {CPoint{420, 320}, CPoint{60, 60}};
+  int next = 0;
+  for (auto _ : state) {
+    ReadoutMouseMove(host, &dc, points[next]);
+    next ^= 1;
+    benchmark::ClobberMemory();
+  }
+  ReadoutLButtonUp(host, &dc, points[next]);
+}
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+}  // namespace
+
+// The layer's application object must exist for the labels and the readout to be drawn.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  wndtest::StartApplication();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  wndtest::StopApplication();
+  return 0;
+}
