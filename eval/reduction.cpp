@@ -41,7 +41,7 @@ struct ClassTable {
 constexpr ClassTable kClasses;
 
 // The one character a pair of signs folds into, or 0 when the pair stays.
-char FoldPair(char a, char b) {
+[[gnu::always_inline]] inline char FoldPair(char a, char b) {
   if (a == '+') return b == '+' ? '+' : b == '-' ? '-' : b == '_' ? '_' : 0;
   if (a == '-') return b == '-' ? '+' : b == '+' ? '-' : 0;
   if (a == '_' && b == '_') return '+';
@@ -50,7 +50,8 @@ char FoldPair(char a, char b) {
 
 // Records the character just written at position i; false once a closing character is found,
 // since the group step then comes first and nothing else matters.
-bool NoteSite(StepSites& s, const char* t, std::size_t begin, std::size_t i, CharClass cls) {
+[[gnu::always_inline]] inline bool NoteSite(StepSites& s, const char* t, std::size_t begin, std::size_t i,
+                                             CharClass cls) {
   const bool inside = i > begin;
   switch (cls) {
     case kSign:
@@ -99,13 +100,18 @@ StepSites SitesBefore(const StepSites& previous, std::size_t from) {
   return s;
 }
 
+constexpr bool IsSign(char c) { return c == '+' || c == '-' || c == '_'; }
+
 // The sign folding that opens every call, and in the same pass where each kind of step would
 // apply in the folded text. Each pair of the table becomes one character, and the new character
 // is paired again with the one after it (never with the one before), so a chain collapses in
 // one pass. The pass begins at `from`: the text before it is as the last pass left it, holds no
 // pair to fold, and ends in a character that is no sign, so folding it again changes nothing,
-// and its sites are those the last pass found there.
-StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, const StepSites& last) {
+// and its sites are those the last pass found there. The text from `stopFrom` on is as the last
+// pass left it too: once a closing character has decided the step, the pass ends there, where
+// nothing is left to fold.
+StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, std::size_t stopFrom,
+                                const StepSites& last) {
   StepSites s = SitesBefore(last, from);
   char* t = r.text;
   bool tracking = true;
@@ -113,6 +119,7 @@ StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, const S
   // Until the first pair to fold nothing moves: only the sites are noted.
   for (; i < v.end; ++i) {
     const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
+    if (!tracking && i >= stopFrom && !(cls == kSign && i > v.begin && IsSign(t[i - 1]))) return s;
     if (cls == kPlain) continue;
     if (cls == kSign && i > v.begin && FoldPair(t[i - 1], t[i]) != 0) break;
     if (tracking) tracking = NoteSite(s, t, v.begin, i, cls);
@@ -120,6 +127,11 @@ StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, const S
   std::size_t out = i;
   for (; i < v.end; ++i) {
     const char c = t[i];
+    if (!tracking && i >= stopFrom && !(IsSign(c) && IsSign(t[out - 1]))) {
+      std::memmove(t + out, t + i, v.end - i);
+      out += v.end - i;
+      break;
+    }
     const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
     if (cls == kSign && out > v.begin) {
       const char folded = FoldPair(t[out - 1], c);
@@ -199,7 +211,7 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
   if (k > v.begin && (t[k - 1] == '_' || (t[k - 1] == '-' && operation == Operation::Sum))) {
     leftNegative = true;
     t[k - 1] = '+';
-    MarkChanged(r, k - 1);
+    MarkChanged(r, k - 1, k);
   }
   const double leftMagnitude = ReadNumberIn(t + k, t + p);
   const double left = leftNegative ? -leftMagnitude : leftMagnitude;
@@ -235,7 +247,8 @@ bool Splice(Reduction& r, View& v, std::size_t from, std::size_t to, const char*
     Stop(r);
     return false;
   }
-  MarkChanged(r, from);
+  if (r.changedTo >= to) r.changedTo = r.changedTo - removed + length;  // moves with the rest
+  MarkChanged(r, from, from + length);
   std::memmove(r.text + from + length, r.text + to, r.total - to + 1);
   std::memcpy(r.text + from, insert, length);
   r.total = r.total - removed + length;
@@ -251,14 +264,16 @@ void SpliceNumber(Reduction& r, View& v, std::size_t from, std::size_t to, doubl
 std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
   View v{begin, end};
   std::size_t from = begin;
+  std::size_t stopFrom = end;
   StepSites s;
   while (!r.stopped) {
     if (--r.stepsLeft < 0) {
       Stop(r);
       break;
     }
-    s = FoldSignsAndFindSites(r, v, from, s);
+    s = FoldSignsAndFindSites(r, v, from, stopFrom, s);
     r.changedFrom = kNone;
+    r.changedTo = 0;
     if (s.closing != kNone) {
       GroupStep(r, v, s.closing);
     } else if (s.letter != kNone) {
@@ -269,7 +284,7 @@ std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
       ApplyOperator(r, v, s.product, Operation::Product);
     } else if (s.sum != kNone) {
       if (s.minusMarker != kNone && ReplaceMinusMarker(r, v)) {
-        MarkChanged(r, v.begin);
+        MarkChanged(r, v.begin, v.end);
       } else {
         ApplyOperator(r, v, s.sum, Operation::Sum);
       }
@@ -278,6 +293,7 @@ std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
       break;
     }
     from = s.leftover ? v.begin : ResumePosition(r, v, r.changedFrom);
+    stopFrom = s.leftover ? v.end : r.changedTo;
   }
   return v.end;
 }
@@ -291,7 +307,7 @@ void ReduceText(char* text, std::size_t capacity, bool resumeScans) {
   }
   // A safety net far above what any text that fits the buffer needs: every step removes an
   // operator, a name or a group, and the sign folding only ever shortens the text.
-  Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false, 0,
+  Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false, 0, 0,
               resumeScans};
   ReduceView(r, 0, length);
 }

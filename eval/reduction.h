@@ -15,6 +15,7 @@ struct Reduction {
   long stepsLeft;        // a safety net against a step that would not shrink the work
   bool stopped;          // the reduction ended early; every call returns at once
   std::size_t changedFrom;  // lowest position a step has written since the last scan
+  std::size_t changedTo;    // end of what it has written (beyond it the text is as scanned)
   bool resumeScans;         // a scan may begin where the text changed; else always from the start
 };
 
@@ -23,9 +24,10 @@ struct View {
   std::size_t end;
 };
 
-// Notes that the text changes from position `at` on.
-inline void MarkChanged(Reduction& r, std::size_t at) {
-  if (at < r.changedFrom) r.changedFrom = at;
+// Notes that the characters [from, to) of the text are new.
+inline void MarkChanged(Reduction& r, std::size_t from, std::size_t to) {
+  if (from < r.changedFrom) r.changedFrom = from;
+  if (to > r.changedTo) r.changedTo = to;
 }
 
 // Ends the whole reduction and marks the evaluation invalid.
