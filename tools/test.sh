@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds fxplot and runs every test: the unit, dialog and end-to-end suites (an X server under
+# Xvfb for the latter), the evaluator and painter suites again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the evaluator's fuzz target for a bounded time.
+# Environment: FX_FUZZ_SECONDS (default 120), FX_JOBS (default: the number of cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install_deps.sh test
+
+jobs="${FX_JOBS:-$(nproc)}"
+fuzz_seconds="${FX_FUZZ_SECONDS:-120}"
+
+echo "== sanitizer build: evaluator, formula list and painter tests"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFX_SANITIZE=ON \
+  -DFX_BUILD_BENCH=OFF >/dev/null
+cmake --build build-sanitize -j "$jobs" --target eval_tests formula_list_tests plot_tests
+for suite in tests/eval/eval_tests tests/formulas/formula_list_tests tests/plot/plot_tests; do
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+    "build-sanitize/$suite" --gtest_brief=1
+done
+
+echo "== fuzzing the evaluator for ${fuzz_seconds} s"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DFX_BUILD_FUZZ=ON -DFX_BUILD_GUI=OFF -DFX_BUILD_TESTS=OFF -DFX_BUILD_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target reduce_fuzz
+rm -rf build-fuzz/corpus && cp -r fuzz/corpus build-fuzz/corpus
+build-fuzz/fuzz/reduce_fuzz -max_total_time="$fuzz_seconds" -max_len=400 -timeout=10 \
+  -print_final_stats=1 build-fuzz/corpus 2>&1 | tail -n 12
+
+echo "== main build and all tests"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
