@@ -229,6 +229,29 @@ TEST_F(ReadoutTest, HandlersBeforeTheFirstPaint) {
   EXPECT_EQ(host_.invalidated, 1);
 }
 
+// With another client size the readout follows the client's centre, while the guide runs still
+// end at column 262 and row 209.
+TEST_F(ReadoutTest, OtherClientSizeKeepsTheFixedGuideEnds) {
+  const CRect client{0, 0, 600, 480};
+  CMemoryDC dc(client.right, client.bottom);
+  FakeHost host(client);
+  PaintPlot(dc, client);
+  ReadoutLButtonDown(host, &dc, PointerFor(400, 300));
+  EXPECT_STREQ(g_readoutText, "(3.12 , -1.87)");
+  Pixels expected;
+  AddRun(expected, 400, 300, -2, 0, 69);
+  AddRun(expected, 400, 300, 0, -2, 46);
+  expected.erase({300, 300});  // the y axis, now at column 300
+  expected.erase({400, 240});  // the x axis, now at row 240
+  Pixels found;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x)
+      if (dc.GetPixel(x, y) == kMarkerColour) found.insert({x, y});
+  EXPECT_EQ(found, expected);
+  ReadoutLButtonUp(host, &dc, PointerFor(400, 300));
+  for (const auto& [x, y] : expected) EXPECT_EQ(dc.GetPixel(x, y), kWhite);
+}
+
 // A readout longer than 19 characters (a far larger client) is cut at 19, never overflowing.
 TEST_F(ReadoutTest, LongReadoutIsCut) {
   FakeHost huge(CRect{0, 0, 400000, 400000});
