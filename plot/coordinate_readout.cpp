@@ -47,7 +47,7 @@ bool InClient(int x, int y, const CRect& client) {
   return 0 <= x && x < client.right && 0 <= y && y < client.bottom;
 }
 
-// Step 1: the crosshair cursor over the active region; elsewhere the window system's own.
+// The crosshair cursor over the active region; elsewhere the window system's own.
 void UpdateCursor(ReadoutHost& host, CPoint aim, const CRect& client) {
   if (InActiveRegion(aim, client)) host.ShowCrosshairCursor();
 }
@@ -67,7 +67,7 @@ void FormatInto(double value, char (&text)[kReadoutTextSize]) {
   Append(text, scratch);
 }
 
-// Step 2: the plot coordinates of the aim point, written under the frame.
+// The plot coordinates of the aim point, written under the frame.
 void ShowReadout(CDC* dc, CPoint aim, const CRect& client) {
   ResolveScale(g_scaleX, g_scaleTextX);
   ResolveScale(g_scaleY, g_scaleTextY);
@@ -89,7 +89,7 @@ void MarkPixel(CDC& dc, int x, int y, const CRect& client) {
   if (dc.GetPixel(x, y) != kBlack) dc.SetPixel(x, y, kMarkerColour);
 }
 
-// Step 3: four dotted runs from the aim point toward the fixed ends, in this order.
+// Four dotted runs from the aim point toward the fixed ends, in this order.
 void DrawGuides(CDC& dc, CPoint aim, const CRect& client) {
   for (int x = aim.x; x < kGuideEndColumn; x += kGuideStep) MarkPixel(dc, x, aim.y, client);
   for (int y = aim.y; y < kGuideEndRow; y += kGuideStep) MarkPixel(dc, aim.x, y, client);
@@ -101,7 +101,7 @@ void UnmarkPixel(CDC& dc, int x, int y) {
   if (dc.GetPixel(x, y) == kMarkerColour) dc.SetPixel(x, y, kWhite);
 }
 
-// Step 4: marker pixels of the remembered row and column back to white. The visiting order is
+// Marker pixels of the remembered row and column back to white. The visiting order is
 // left to the fixed end, then right end down to it; positions outside the client are skipped.
 void EraseGuides(CDC& dc, const CRect& client) {
   const int row = g_crosshairY;
@@ -116,19 +116,18 @@ void EraseGuides(CDC& dc, const CRect& client) {
   }
 }
 
-// Step 5: blanks on the text background over the readout.
+// Blanks on the text background over the readout.
 void EraseReadout(CDC* dc) {
   g_strBlank.assign(kEraserBlanks, ' ');
   if (dc != nullptr) dc->TextOut(kReadoutLeft, kReadoutTop, g_strBlank.c_str(), kEraserBlanks);
 }
 
-// Step 6.
 void RememberAim(CPoint aim) {
   g_crosshairX = aim.x;
   g_crosshairY = aim.y;
 }
 
-// Steps 2 and 3 for an aim point in the active region.
+// Readout and guide lines for an aim point in the active region.
 void ShowCrosshair(CDC* dc, CPoint aim, const CRect& client) {
   ShowReadout(dc, aim, client);
   if (dc != nullptr) DrawGuides(*dc, aim, client);

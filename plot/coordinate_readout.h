@@ -10,8 +10,8 @@
 #include "app/wnd/wnd_types.h"
 
 constexpr int kReadoutTextSize = 20;  // 19 characters and the terminator
-// Blanks in the eraser text: at least 29, and wide enough in the layer's font to cover the
-// widest readout that the designed client size can show.
+// Blanks in the eraser text: wide enough in the layer's font to cover the widest readout that the
+// designed client size can show (29 blanks are 85 pixels there, that readout 76).
 constexpr int kEraserBlanks = 29;
 
 extern bool g_crosshairActive;
