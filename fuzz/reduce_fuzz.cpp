@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the reduction (as a text in a buffer just large enough, so that any
 // write past it is seen) and, as a formula, to the instantiation at an x taken from the input.
+// The reduction is also checked against its plain form, which scans the whole text every step.
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "eval/evaluate.h"
+#include "eval/reduction.h"
 #include "formulas/formula_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,8 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t length = std::strlen(text.data());
   text.resize(length + 1 + size % 32);  // a little room to grow, sometimes none
 
+  // The reduction as the program runs it, and scanning the whole text before every step: the
+  // two must agree to the byte.
+  std::vector<char> plain = text;
   g_valid = 1;
   ReduceExpression(text.data(), text.size());
+  const unsigned char valid = g_valid;
+  g_valid = 1;
+  ReduceText(plain.data(), plain.size(), false);
+  if (valid != g_valid || std::strcmp(text.data(), plain.data()) != 0) __builtin_trap();
 
   const std::size_t slotLength = length < kFormulaSlotSize - 1 ? length : kFormulaSlotSize - 1;
   std::memset(g_formulas[0], 0, kFormulaSlotSize);
