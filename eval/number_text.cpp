@@ -16,6 +16,8 @@ namespace {
 
 // 2^63: the first magnitude whose integer part no longer fits a 64-bit signed integer.
 constexpr double kIntegerLimit = 9223372036854775808.0;
+// 2^31: the same for a 32-bit signed integer.
+constexpr double kCoordinateLimit = 2147483648.0;
 
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -106,7 +108,8 @@ NumberText FormatNumber(double value) {
 }
 
 void FormatCoordinate(double value, char* out) {
-  if (!std::isfinite(value) || std::fabs(value) >= kIntegerLimit) {
+  // The readout's text keeps a 32-bit integer part, so that it always fits 15 bytes.
+  if (!std::isfinite(value) || std::fabs(value) >= kCoordinateLimit) {
     out[0] = '0';
     out[1] = '\0';
     return;
@@ -146,7 +149,7 @@ double ReadNumberIn(const char* begin, const char* end) {
   if (digitCount == 0) return 0.0;
   double value = 0.0;
   if (digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
-    value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[decimals];
   } else {
     const auto parsed = std::from_chars(digits, p, value, std::chars_format::fixed);
     if (parsed.ec == std::errc::result_out_of_range) value = ReadOutOfRange(digits, p);

@@ -17,7 +17,7 @@ struct NumberText {
 NumberText FormatNumber(double value);
 
 // The same with two decimals and a plain "-", into a buffer of at least 15 bytes (readout).
-// A magnitude of 2^63 or more is written "0".
+// A magnitude of 2^31 or more is written "0", so the text never exceeds 14 characters.
 void FormatCoordinate(double value, char* out);
 
 // The value of a number text: a leading "_" counts as "-"; then the longest leading part made of

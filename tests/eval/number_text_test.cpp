@@ -46,9 +46,10 @@ const WriteCase kWriteCases[] = {
     {-0.004, "_0.004", "-0"},
     {2147483647.5, "2147483647.5", "2147483647.5"},
     // Beyond a 32-bit integer part the whole part is still written exactly.
-    {4294967296.25, "4294967296.25", "4294967296.25"},
-    {-9007199254740993.0, "_9007199254740992", "-9007199254740992"},
-    {9223372036854774784.0, "9223372036854774784", "9223372036854774784"},
+    {4294967296.25, "4294967296.25", "0"},
+    {-9007199254740993.0, "_9007199254740992", "0"},
+    {9223372036854774784.0, "9223372036854774784", "0"},
+    {-2147483647.99, "_2147483647.99", "-2147483647.99"},  // the longest coordinate
 };
 
 TEST(NumberText, WritesTruncatedDecimals) {
@@ -175,7 +176,8 @@ TEST(NumberText, DigitsAgreeWithPlainDoubleArithmetic) {
     ASSERT_EQ(FormatNumber(value).text, expected) << std::hexfloat << value;
     char coordinate[15];
     FormatCoordinate(value, coordinate);
-    ASSERT_EQ(coordinate, PlainDecimal(value, 2)) << std::hexfloat << value;
+    const bool fits = std::fabs(value) < 2147483648.0;
+    ASSERT_EQ(coordinate, fits ? PlainDecimal(value, 2) : "0") << std::hexfloat << value;
   }
 }
 
