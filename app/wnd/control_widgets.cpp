@@ -156,9 +156,14 @@ int ClosedListHeight(int y) {
 QWidget* CreateControlWidget(CDialog& dialog, const ControlTemplate& control, QWidget* parent) {
   QWidget* widget = CreateWidget(dialog, control, parent);
   const PixelRect rect = ControlPixelRect(control);
-  const bool list = control.kind == ControlKind::DropDownList;
-  widget->setGeometry(rect.left, rect.top, rect.right - rect.left,
-                      list ? ClosedListHeight(control.y) : rect.bottom - rect.top);
+  if (control.kind == ControlKind::Icon) {
+    // An icon control takes the size of its icon, whatever the template says.
+    widget->setGeometry(rect.left, rect.top, kIconPixels, kIconPixels);
+  } else {
+    const bool list = control.kind == ControlKind::DropDownList;
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left,
+                        list ? ClosedListHeight(control.y) : rect.bottom - rect.top);
+  }
   if (TakesInput(control.kind)) {
     widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     // Mouse input over a control is the control's own; it never reaches the dialog.

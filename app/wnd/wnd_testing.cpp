@@ -21,6 +21,7 @@ namespace wndtest {
 namespace {
 
 std::unique_ptr<QApplication> g_app;
+QtMessageHandler g_previousHandler = nullptr;
 
 QWidget* WindowOf(const CDialog& dialog) { return WndAccess::State(dialog).widget.data(); }
 
@@ -104,10 +105,17 @@ ControlInfo InfoOf(const CWnd& control) {
   return info;
 }
 
+// The offscreen platform reports what it cannot do (raise, keyboard grab) on every popup.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (g_previousHandler != nullptr) g_previousHandler(type, context, message);
+}
+
 }  // namespace
 
 void StartApplication() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  g_previousHandler = qInstallMessageHandler(QuietHandler);
   if (!g_app) g_app = CreateApplication("fxplot-tests");
 }
 
@@ -121,6 +129,23 @@ void ProcessEvents() {
 }
 
 void Post(std::function<void()> task) { QTimer::singleShot(0, qApp, std::move(task)); }
+
+namespace {
+void WaitForDialogOver(const CDialog* current, std::function<void(CDialog&)> task, int tries) {
+  CDialog* active = ActiveDialog();
+  if (active != nullptr && active != current) {
+    task(*active);
+  } else if (tries > 0) {
+    QTimer::singleShot(1, qApp, [current, task = std::move(task), tries]() mutable {
+      WaitForDialogOver(current, std::move(task), tries - 1);
+    });
+  }
+}
+}  // namespace
+
+void WhenOpenedOver(const CDialog& current, std::function<void(CDialog&)> task) {
+  WaitForDialogOver(&current, std::move(task), 2000);
+}
 
 INT_PTR RunModal(CDialog& dialog, std::function<void()> script) {
   Post([&dialog, script = std::move(script)] {

@@ -20,6 +20,9 @@ void StopApplication();
 void ProcessEvents();
 // Runs task from the event loop (inside whatever modal loop runs then).
 void Post(std::function<void()> task);
+// Runs task from the event loop of the next modal dialog opened over current (the task waits,
+// from loop to loop, until one runs).
+void WhenOpenedOver(const CDialog& current, std::function<void(CDialog&)> task);
 // Runs dialog.DoModal() with script running inside its modal loop. A script that leaves the
 // dialog open has it ended with -2. Returns DoModal's result.
 INT_PTR RunModal(CDialog& dialog, std::function<void()> script);

@@ -1,0 +1,23 @@
+#include "app/plot_app.h"
+
+#include "app/plot_dlg.h"
+
+CPlotApp::CPlotApp() = default;
+
+CPlotApp::~CPlotApp() = default;
+
+const MessageMap* CPlotApp::GetMessageMap() const {
+  static const MessageMapEntry entries[] = {
+      CommandEntry(CN_COMMAND, ID_HELP, &CWinApp::OnHelp),
+  };
+  static const MessageMap map = {CWinApp::GetThisMessageMap(), entries, 1};
+  return &map;
+}
+
+BOOL CPlotApp::InitInstance() {
+  AfxEnableControlContainer();
+  Enable3dControlsStatic();
+  CPlotDlg dlg;
+  dlg.DoModal();
+  return FALSE;
+}

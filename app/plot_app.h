@@ -1,0 +1,15 @@
+// The application object: start-up runs the main dialog modally, then the program ends.
+#pragma once
+
+#include "app/wnd/cwinapp.h"
+
+class CPlotApp : public CWinApp {
+ public:
+  CPlotApp();
+  ~CPlotApp() override;
+  // Runs the main dialog; FALSE, so that the program ends when the dialog has ended.
+  BOOL InitInstance() override;
+
+ protected:
+  const MessageMap* GetMessageMap() const override;
+};

@@ -1,0 +1,42 @@
+// The main dialog: the formula box, the two scale lists, the buttons and the plot picture. Its
+// handlers hand the work to the dialog commands, the plot painter and the coordinate readout.
+#pragma once
+
+#include "app/wnd/cdc.h"
+#include "app/wnd/cdialog.h"
+
+class CPlotDlg : public CDialog {
+ public:
+  explicit CPlotDlg(CWnd* pParent = nullptr);
+  ~CPlotDlg() override;
+
+  CDC* m_pDC;  // the context the latest paint drew with; the readout draws through it
+  CEdit m_editFormula;
+  CComboBox m_comboScaleY;
+  CComboBox m_comboScaleX;
+  int m_nScaleX;
+  int m_nScaleY;
+  CString m_strFormula;
+  HICON m_hIcon;
+  HCURSOR m_hCursor;
+
+ protected:
+  const MessageMap* GetMessageMap() const override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnPaint();
+  HICON OnQueryDragIcon();
+  void OnPlot();
+  void OnReset();
+  void OnHelpButton();
+  void OnPrompt();
+  void OnChangeFormula();
+  void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnLButtonUp(UINT nFlags, CPoint point);
+  void OnMouseMove(UINT nFlags, CPoint point);
+  void OnRButtonDown(UINT nFlags, CPoint point);
+  void OnRButtonUp(UINT nFlags, CPoint point);
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+};

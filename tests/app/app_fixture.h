@@ -1,0 +1,56 @@
+// The main dialog run modally with the process-wide state at its start values, and a few ways
+// of looking at what it shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/plot_dlg.h"
+#include "app/wnd/wnd_testing.h"
+#include "formulas/formula_list.h"
+#include "plot/coordinate_readout.h"
+#include "res/resource.h"
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kMarker = RGB(1, 1, 1);
+constexpr COLORREF kDialogColour = RGB(236, 233, 216);
+// The dot of F(x) = x^2 at x = 1 at both scales 1 cm: column 262 + 32, row 209 - 32.
+constexpr CPoint kDotAtOne{294, 177};
+
+inline std::string TextOf(const CWnd& window) {
+  CString text;
+  window.GetWindowText(text);
+  return text.GetString();
+}
+
+class PlotDialogTest : public ::testing::Test {
+ protected:
+  PlotDialogTest() {
+    ResetFormulaListState();
+    ResetReadoutState();
+  }
+
+  // Runs a fresh main dialog with script inside its modal loop; returns DoModal's result.
+  INT_PTR Run(const std::function<void(CPlotDlg&)>& script) {
+    CPlotDlg dialog;
+    return wndtest::RunModal(dialog, [&] {
+      wndtest::ProcessEvents();
+      script(dialog);
+    });
+  }
+
+  // Clicks into the formula box after its text and types.
+  static void TypeFormula(CPlotDlg& dialog, const char* text) {
+    wndtest::ClickControl(dialog, IDC_FORMULA);
+    wndtest::PressKey(dialog, wndtest::Key::kEnd);
+    wndtest::TypeText(dialog, text);
+  }
+
+  static void ClickAndPaint(CPlotDlg& dialog, int id) {
+    wndtest::ClickControl(dialog, id);
+    wndtest::ProcessEvents();
+  }
+};

@@ -1,0 +1,217 @@
+// The main dialog as a person uses it: typing, the buttons, Enter, the lists, the mouse over the
+// plot, and what the picture shows afterwards.
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+
+namespace {
+
+using wndtest::Button;
+using wndtest::Key;
+
+TEST_F(PlotDialogTest, StartsWithThePromptOneCentimetreAndTheFocusOnOk) {
+  Run([](CPlotDlg& d) {
+    EXPECT_EQ(TextOf(d.m_editFormula), "F(x)=");
+    EXPECT_EQ(TextOf(d.m_comboScaleX), "1 cm");
+    EXPECT_EQ(TextOf(d.m_comboScaleY), "1 cm");
+    EXPECT_EQ(wndtest::FocusedControlId(d), IDC_PLOT);
+    EXPECT_EQ(g_formulaEdited, 1);
+    EXPECT_EQ(g_lastFormula, -1);
+    EXPECT_EQ(g_plotEnabled, 0);
+    ASSERT_NE(d.m_pDC, nullptr) << "the first showing has been painted";
+    EXPECT_EQ(d.m_pDC->GetPixel(0, 50), kBlack);
+    EXPECT_EQ(d.m_pDC->GetPixel(262, 209), kBlack);
+    EXPECT_EQ(d.m_pDC->GetPixel(100, 100), kWhite);
+    EXPECT_EQ(d.m_pDC->GetPixel(4, 45), kDialogColour);
+    const wndtest::FrameInfo frame = wndtest::Frame(d);
+    EXPECT_EQ(frame.title, " ");
+    EXPECT_EQ(frame.client.cx, 525);
+    EXPECT_EQ(frame.client.cy, 419);
+    EXPECT_TRUE(frame.fixedSize);
+    EXPECT_TRUE(frame.minimizeButton);
+    EXPECT_FALSE(frame.maximizeButton);
+    EXPECT_TRUE(frame.hasIcon);
+    const int centreX = (frame.clientOnScreen.left + frame.clientOnScreen.right) / 2;
+    const int screenX = (frame.screenArea.left + frame.screenArea.right) / 2;
+    EXPECT_LE(std::abs(centreX - screenX), 2) << "centred on the screen";
+    EXPECT_EQ(d.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(d.m_hIcon));
+    EXPECT_NE(d.m_hIcon, nullptr);
+    EXPECT_NE(d.m_hCursor, nullptr);
+  });
+}
+
+TEST_F(PlotDialogTest, ControlsStandAtTheirPixelRectangles) {
+  Run([](CPlotDlg& d) {
+    const std::vector<wndtest::ControlInfo> controls = wndtest::Controls(d);
+    const CRect expected[] = {
+        {284, 5, 329, 26},  {156, 401, 363, 418}, {351, 5, 423, 26}, {443, 5, 515, 26},
+        {9, 28, 515, 41},   {477, 401, 513, 418}, {9, 5, 269, 26},   {269, 5, 284, 26},
+    };
+    ASSERT_EQ(controls.size(), 8u);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(controls[i].rect, expected[i]);
+      EXPECT_LE(controls[i].textSize.cx, controls[i].rect.Width()) << controls[i].text;
+      EXPECT_LE(controls[i].textSize.cy, controls[i].rect.Height()) << controls[i].text;
+    }
+    const std::string label = controls[4].text;
+    EXPECT_EQ(label.size(), 86u);
+    EXPECT_EQ(label.substr(14, 16), "Mutqagreq F(x)-@");
+    EXPECT_GT(controls[4].textSize.cx, 300) << "the whole label line is measured";
+    EXPECT_EQ(controls[2].items, (std::vector<std::string>{"0.25 cm", "0.5 cm", "1 cm", "2 cm",
+                                                           "3 cm", "4 cm", "5 cm", "6 cm",
+                                                           "7 cm"}));
+    EXPECT_EQ(controls[3].items, (std::vector<std::string>{"0.25 cm", "0.5 cm", "1 cm", "2 cm",
+                                                           "3 cm", "4 cm"}));
+    EXPECT_TRUE(controls[0].isDefault);
+  });
+}
+
+TEST_F(PlotDialogTest, TypedFormulaIsStoredAndPlottedOnOk) {
+  Run([](CPlotDlg& d) {
+    TypeFormula(d, "x^2");
+    EXPECT_EQ(TextOf(d.m_editFormula), "F(x)=x^2");
+    ClickAndPaint(d, IDC_PLOT);
+    EXPECT_EQ(g_lastFormula, 0);
+    EXPECT_STREQ(g_formulas[0], "x^2");
+    EXPECT_EQ(g_formulaEdited, 0);
+    EXPECT_EQ(g_plotEnabled, 1);
+    EXPECT_EQ(g_scaleX, 1.0);
+    EXPECT_EQ(g_scaleY, 1.0);
+    EXPECT_EQ(d.m_pDC->GetPixel(kDotAtOne.x, kDotAtOne.y), kBlack);
+    const wndtest::Shown shown = wndtest::ShownClient(d);
+    EXPECT_EQ(shown.At(kDotAtOne.x * shown.scale, kDotAtOne.y * shown.scale), kBlack)
+        << "the window shows the picture";
+  });
+}
+
+TEST_F(PlotDialogTest, EnterInTheBoxActsAsOk) {
+  Run([](CPlotDlg& d) {
+    TypeFormula(d, " x ^ 2");
+    wndtest::PressKey(d, Key::kEnter);
+    wndtest::ProcessEvents();
+    EXPECT_STREQ(g_formulas[0], "x^2");
+    EXPECT_EQ(TextOf(d.m_editFormula), "F(x)=x^2") << "shown without blanks";
+    EXPECT_EQ(g_formulaEdited, 0);
+    EXPECT_EQ(d.m_pDC->GetPixel(kDotAtOne.x, kDotAtOne.y), kBlack);
+    EXPECT_TRUE(wndtest::IsRunning(d));
+  });
+}
+
+TEST_F(PlotDialogTest, ChosenScaleCountsOnlyAtTheNextOk) {
+  Run([](CPlotDlg& d) {
+    TypeFormula(d, "x");
+    ClickAndPaint(d, IDC_PLOT);
+    wndtest::ChooseListItem(d, IDC_SCALE_X, 3);
+    wndtest::ChooseListItem(d, IDC_SCALE_Y, 0);
+    wndtest::ProcessEvents();
+    EXPECT_EQ(TextOf(d.m_comboScaleX), "2 cm");
+    EXPECT_EQ(g_scaleX, 1.0);
+    EXPECT_EQ(d.m_pDC->GetPixel(262 + 32, 209 - 32), kBlack) << "nothing changes by itself";
+    ClickAndPaint(d, IDC_PLOT);
+    EXPECT_EQ(g_lastFormula, 0) << "the same formula, stored again";
+    EXPECT_EQ(g_scaleX, 2.0);
+    EXPECT_EQ(g_scaleY, 0.25) << "0 after OK, resolved by the paint";
+    EXPECT_STREQ(g_scaleTextY, "0.25");
+    EXPECT_EQ(d.m_pDC->GetPixel(262 + 64, 209 - 8), kBlack);
+    EXPECT_EQ(d.m_nScaleX, 2) << "nothing is read back into the members";
+  });
+}
+
+TEST_F(PlotDialogTest, PromptButtonMarksTheFormulaEditedWithoutRepaint) {
+  Run([](CPlotDlg& d) {
+    TypeFormula(d, "x^2");
+    ClickAndPaint(d, IDC_PLOT);
+    d.m_pDC->SetPixel(100, 300, kMarker);
+    ClickAndPaint(d, IDC_PROMPT);
+    EXPECT_EQ(TextOf(d.m_editFormula), "F(x)=");
+    EXPECT_EQ(g_formulaEdited, 1);
+    EXPECT_EQ(d.m_pDC->GetPixel(100, 300), kMarker) << "no repaint";
+    TypeFormula(d, "x^2");
+    ClickAndPaint(d, IDC_PLOT);
+    EXPECT_EQ(g_lastFormula, 1) << "a new slot, even for the same text";
+  });
+}
+
+TEST_F(PlotDialogTest, ResetEmptiesTheListAndOkStoresTheBoxAgain) {
+  Run([](CPlotDlg& d) {
+    TypeFormula(d, "x^2");
+    ClickAndPaint(d, IDC_PLOT);
+    ClickAndPaint(d, IDC_RESET);
+    EXPECT_EQ(g_lastFormula, -1);
+    EXPECT_EQ(g_plotEnabled, 0);
+    EXPECT_EQ(g_formulaEdited, 1);
+    EXPECT_EQ(d.m_pDC->GetPixel(kDotAtOne.x, kDotAtOne.y), kWhite);
+    EXPECT_EQ(TextOf(d.m_editFormula), "F(x)=x^2");
+    ClickAndPaint(d, IDC_PLOT);
+    EXPECT_EQ(g_lastFormula, 0);
+    EXPECT_EQ(d.m_pDC->GetPixel(kDotAtOne.x, kDotAtOne.y), kBlack);
+  });
+}
+
+TEST_F(PlotDialogTest, ScaleListsTakeNoTypedText) {
+  Run([](CPlotDlg& d) {
+    wndtest::ClickControl(d, IDC_SCALE_Y);
+    wndtest::PressKey(d, Key::kEscape);
+    wndtest::TypeText(d, "abc");
+    EXPECT_EQ(TextOf(d.m_comboScaleY), "1 cm");
+    EXPECT_TRUE(wndtest::IsRunning(d)) << "Esc closed the dropped-down list only";
+  });
+}
+
+TEST_F(PlotDialogTest, EscAndTheCloseBoxEndTheDialogAtOnce) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "Esc");
+    const INT_PTR result = Run([&](CPlotDlg& d) {
+      TypeFormula(d, "x");
+      ClickAndPaint(d, IDC_PLOT);
+      if (closeBox) {
+        wndtest::RequestClose(d);
+      } else {
+        wndtest::PressKey(d, Key::kEscape);
+      }
+      EXPECT_FALSE(wndtest::IsRunning(d));
+    });
+    EXPECT_EQ(result, IDCANCEL);
+  }
+}
+
+TEST_F(PlotDialogTest, HoldingTheLeftButtonShowsGuidesAndReadout) {
+  Run([](CPlotDlg& d) {
+    const CPoint pointer{kDotAtOne.x - 15, kDotAtOne.y - 15};
+    wndtest::MouseMove(d, pointer);
+    EXPECT_FALSE(wndtest::ShownCursor(d).arrow) << "the crosshair over the plot";
+    wndtest::MousePress(d, Button::kLeft, pointer);
+    EXPECT_STREQ(g_readoutText, "(1 , 1)");
+    EXPECT_EQ(d.m_pDC->GetPixel(294, 177), kMarker);
+    EXPECT_EQ(d.m_pDC->GetPixel(264, 177), kMarker);
+    EXPECT_EQ(d.m_pDC->GetPixel(294, 207), kMarker);
+    EXPECT_NE(d.m_pDC->GetPixel(6, 405), kDialogColour) << "the readout under the frame";
+    wndtest::ProcessEvents();
+    const wndtest::Shown shown = wndtest::ShownClient(d);
+    EXPECT_EQ(shown.At(294 * shown.scale, 177 * shown.scale), kMarker);
+
+    wndtest::MouseRelease(d, Button::kLeft, pointer);
+    EXPECT_EQ(d.m_pDC->GetPixel(294, 177), kWhite);
+    EXPECT_FALSE(g_crosshairActive);
+    wndtest::MouseMove(d, {2, 2});
+    EXPECT_TRUE(wndtest::ShownCursor(d).arrow);
+  });
+}
+
+TEST_F(PlotDialogTest, RightButtonRepaintsWithoutMarks) {
+  Run([](CPlotDlg& d) {
+    const CPoint pointer{250 - 15, 250 - 15};
+    wndtest::MousePress(d, Button::kLeft, pointer);
+    EXPECT_STREQ(g_readoutText, "(-0.37 , -1.28)");
+    EXPECT_EQ(d.m_pDC->GetPixel(250, 250), kMarker);
+    wndtest::MousePress(d, Button::kRight, pointer);
+    wndtest::ProcessEvents();
+    EXPECT_EQ(d.m_pDC->GetPixel(250, 250), kWhite);
+    EXPECT_EQ(d.m_pDC->GetPixel(6, 405), kDialogColour);
+    EXPECT_TRUE(g_crosshairActive);
+  });
+}
+
+}  // namespace
