@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds fxplot in build/ (Ninja; FX_BUILD_DIR names another directory) and starts it. Installs the Debian packages it needs when they
+# are missing (apt-get, as root). Needs a display: X11 (DISPLAY) or Wayland (WAYLAND_DISPLAY).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install_deps.sh run || echo "Some packages are missing; trying to build anyway." >&2
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+# The tests and benchmarks stay configured when their libraries are there (tools/test.sh uses
+# the same build directory).
+tests=OFF
+bench=OFF
+installed libgtest-dev && tests=ON
+installed libbenchmark-dev && bench=ON
+
+build="${FX_BUILD_DIR:-build}"
+cmake -S . -B "$build" -G Ninja -DFX_BUILD_GUI=ON -DFX_BUILD_TESTS="$tests" \
+  -DFX_BUILD_BENCH="$bench" >/dev/null
+cmake --build "$build" --target fxplot
+
+# A local X display (":N") is usable when its socket exists.
+x_display_usable() {
+  [ -n "${DISPLAY:-}" ] || return 1
+  case "$DISPLAY" in
+    :*) local number="${DISPLAY#:}"; [ -S "/tmp/.X11-unix/X${number%%.*}" ] ;;
+    *) return 0 ;;
+  esac
+}
+
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && ! x_display_usable; then
+  echo "fxplot needs a display and none was found: run it under a virtual X server with" \
+    "\"xvfb-run -a tools/run.sh\" (Debian package xvfb), or set DISPLAY to a running X server." >&2
+  exit 1
+fi
+exec "$build/app/fxplot"
