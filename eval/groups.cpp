@@ -42,6 +42,14 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   SpliceNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
 }
 
+// Contents that no step changes: an optional sign and number characters. Reducing them would
+// only turn a leading "_" into "-".
+bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
+  if (begin < end && (t[begin] == '_' || t[begin] == '+' || t[begin] == '-')) ++begin;
+  while (begin < end && IsNumberChar(t[begin])) ++begin;
+  return begin == end;
+}
+
 }  // namespace
 
 void GroupStep(Reduction& r, View& v, std::size_t c) {
@@ -57,9 +65,13 @@ void GroupStep(Reduction& r, View& v, std::size_t c) {
     return LogarithmStep(r, v, o, c);
   }
 
-  c = ReduceInside(r, v, o + 1, c);
-  if (r.stopped) return;
-  if (c > o + 1 && t[o + 1] == '-') t[o + 1] = bar ? '+' : '_';
+  if (!(r.shortcuts && IsFinalNumber(t, o + 1, c))) {
+    c = ReduceInside(r, v, o + 1, c);
+    if (r.stopped) return;
+  }
+  // Reduced contents that are negative begin with "-" (or still with "_" where there was
+  // nothing to reduce): a bar group gives the magnitude, a bracket group keeps the sign.
+  if (c > o + 1 && (t[o + 1] == '-' || t[o + 1] == '_')) t[o + 1] = bar ? '+' : '_';
   Splice(r, v, c, c + 1, "", 0);
   Splice(r, v, o, o + 1, "", 0);
 }

@@ -155,7 +155,7 @@ StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, std::si
 // Where the next pass may begin after the text changed from `changed` on: before the run of
 // signs that ends there, since the folding may join it.
 std::size_t ResumePosition(const Reduction& r, const View& v, std::size_t changed) {
-  if (!r.resumeScans || changed < v.begin || changed > v.end) return v.begin;
+  if (!r.shortcuts || changed < v.begin || changed > v.end) return v.begin;
   std::size_t from = changed;
   while (from > v.begin && kClasses.of[static_cast<unsigned char>(r.text[from - 1])] == kSign) {
     --from;
@@ -293,12 +293,12 @@ std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
       break;
     }
     from = s.leftover ? v.begin : ResumePosition(r, v, r.changedFrom);
-    stopFrom = s.leftover ? v.end : r.changedTo;
+    stopFrom = s.leftover || !r.shortcuts ? v.end : r.changedTo;
   }
   return v.end;
 }
 
-void ReduceText(char* text, std::size_t capacity, bool resumeScans) {
+void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
   if (text == nullptr || capacity == 0) return;
   const std::size_t length = strnlen(text, capacity);
   if (length == capacity) {  // not terminated inside its buffer: not a text
@@ -308,7 +308,7 @@ void ReduceText(char* text, std::size_t capacity, bool resumeScans) {
   // A safety net far above what any text that fits the buffer needs: every step removes an
   // operator, a name or a group, and the sign folding only ever shortens the text.
   Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false, 0, 0,
-              resumeScans};
+              shortcuts};
   ReduceView(r, 0, length);
 }
 

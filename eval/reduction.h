@@ -16,7 +16,8 @@ struct Reduction {
   bool stopped;          // the reduction ended early; every call returns at once
   std::size_t changedFrom;  // lowest position a step has written since the last scan
   std::size_t changedTo;    // end of what it has written (beyond it the text is as scanned)
-  bool resumeScans;         // a scan may begin where the text changed; else always from the start
+  bool shortcuts;  // skip work whose outcome is known: scans resume where the text changed, a
+                   // group holding a final number is not reduced again; else the plain procedure
 };
 
 struct View {
@@ -41,9 +42,9 @@ bool Splice(Reduction& r, View& v, std::size_t from, std::size_t to, const char*
 // Writes value as number text in place of [from, to).
 void SpliceNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value);
 
-// ReduceExpression, with the choice of scanning the whole text before every step (the plain
-// procedure, against which the resumed scans are checked).
-void ReduceText(char* text, std::size_t capacity, bool resumeScans);
+// ReduceExpression, with or without the shortcuts (without them: the plain procedure, which scans
+// the whole text before every step; the shortcuts are checked against it).
+void ReduceText(char* text, std::size_t capacity, bool shortcuts);
 
 // Reduces the view to its final form; returns its new end.
 std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end);
