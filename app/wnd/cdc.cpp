@@ -21,6 +21,13 @@ bool TextUsable(const char* text, int length) {
   return text != nullptr && length > 0 && QGuiApplication::instance() != nullptr;
 }
 
+// The text up to length characters, and never past its terminator.
+QString TextOf(const char* text, int length) {
+  int count = 0;
+  while (count < length && text[count] != '\0') ++count;
+  return FromLatin1(text, count);
+}
+
 }  // namespace
 
 CDC::CDC(ClientImage& image) : image_(image), bkColour_(RGB(255, 255, 255)) {}
@@ -87,7 +94,7 @@ COLORREF CDC::GetBkColor() const { return bkColour_; }
 
 BOOL CDC::TextOut(int x, int y, const char* text, int length) {
   if (!TextUsable(text, length) || image_.Image().isNull()) return FALSE;
-  const QString string = FromLatin1(text, length);
+  const QString string = TextOf(text, length);
   const QFont font = DialogFont();
   const QFontMetrics metrics(font);
   QPainter painter(&image_.Image());
@@ -104,7 +111,7 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length) {
 CSize CDC::GetTextExtent(const char* text, int length) const {
   if (!TextUsable(text, length)) return CSize{};
   const QFontMetrics metrics(DialogFont());
-  return CSize{metrics.horizontalAdvance(FromLatin1(text, length)), metrics.height()};
+  return CSize{metrics.horizontalAdvance(TextOf(text, length)), metrics.height()};
 }
 
 namespace wnd_detail {

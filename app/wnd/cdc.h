@@ -33,7 +33,8 @@ class CDC {
   COLORREF GetBkColor() const;
   // Text with its top-left corner at (x, y), black glyph pixels (no antialiasing) on an opaque
   // box of the background colour, as wide as the text's advance and as high as the font's line.
-  // Draws nothing (FALSE) while no application object of the layer exists.
+  // At most length characters, never past a terminator. Draws nothing (FALSE) while no
+  // application object of the layer exists.
   BOOL TextOut(int x, int y, const char* text, int length);
   // The size of the opaque box TextOut would paint for this text.
   CSize GetTextExtent(const char* text, int length) const;

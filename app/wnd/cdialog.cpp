@@ -341,6 +341,10 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_ESCAPE) NotifyDialog(*this, IDCANCEL, BN_CLICKED);
       if (wParam == VK_RETURN) NotifyDialog(*this, EnterButtonId(state), BN_CLICKED);
       return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the window where no window manager takes the key first.
+      if (wParam == VK_F4) return SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+      return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) return SendMessage(WM_CLOSE);
       if ((wParam & 0xFFF0) == SC_MINIMIZE && state.widget != nullptr) {

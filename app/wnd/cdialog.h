@@ -52,7 +52,7 @@ class CDialog : public CWnd {
 
   const MessageMap* GetMessageMap() const override;
   static const MessageMap* GetThisMessageMap();
-  // Keys Esc and Enter, the close command of the window frame, WM_SETICON.
+  // Keys Esc, Enter and Alt+F4, the close command of the window frame, WM_SETICON.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

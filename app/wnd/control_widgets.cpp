@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -61,22 +63,45 @@ bool TakesInput(ControlKind kind) {
 StaticTextWidget::StaticTextWidget(const QString& text, QWidget* parent)
     : QWidget(parent), text_(text) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  FitText();
 }
 
 void StaticTextWidget::SetText(const QString& text) {
   text_ = text;
+  FitText();
   update();
 }
 
+void StaticTextWidget::FitText() {
+  fitted_ = font();
+  const qreal blank = QFontMetricsF(fitted_).horizontalAdvance(QLatin1Char(' '));
+  for (qreal narrower = 1; narrower <= blank / 2; narrower += 1) {
+    if (QFontMetrics(fitted_).horizontalAdvance(text_) <= width()) return;
+    fitted_.setWordSpacing(-narrower);
+  }
+}
+
 QSize StaticTextWidget::TextSize() const {
-  return QSize(fontMetrics().horizontalAdvance(text_), fontMetrics().height());
+  const QFontMetrics metrics(fitted_);
+  return QSize(metrics.horizontalAdvance(text_), metrics.height());
 }
 
 void StaticTextWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
+  painter.setFont(fitted_);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(0, fontMetrics().ascent(), text_);
+  painter.drawText(0, QFontMetrics(fitted_).ascent(), text_);
+}
+
+void StaticTextWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitText();
+}
+
+void StaticTextWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitText();
 }
 
 GroupFrameWidget::GroupFrameWidget(QWidget* parent) : QWidget(parent) {

@@ -12,20 +12,26 @@
 class CDialog;
 
 // Left-aligned one-line text on the dialog colour, blanks kept as they are, clipped to its
-// rectangle. Mouse events pass through it to the dialog, as with a static text.
+// rectangle. A text wider than the rectangle narrows its blanks (down to half their width) to
+// fit. Mouse events pass through it to the dialog, as with a static text.
 class StaticTextWidget : public QWidget {
  public:
   StaticTextWidget(const QString& text, QWidget* parent);
   QString Text() const { return text_; }
   void SetText(const QString& text);
-  // Width and height of the text in the widget's font.
+  // Width and height of the text as drawn.
   QSize TextSize() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void FitText();
+
   QString text_;
+  QFont fitted_;
 };
 
 // A flat frame; its top line runs through the middle of a text line, where a title stands.

@@ -108,7 +108,7 @@ const MessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap()
 BOOL CCmdTarget::DispatchThroughTable(UINT message, WPARAM wParam, LPARAM lParam,
                                       LRESULT* result) {
   for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
-    for (int i = 0; i < map->count; ++i) {
+    for (int i = 0; map->entries != nullptr && i < map->count; ++i) {
       if (!Matches(map->entries[i], message, wParam)) continue;
       const LRESULT value = Call(*this, map->entries[i], wParam, lParam);
       if (result != nullptr) *result = value;

@@ -103,7 +103,8 @@ void DialogWidget::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(WM_MOUSEMOV
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
   event->accept();
   const LPARAM repeatAndFlags = event->isAutoRepeat() ? 1 | (0x4000 << 16) : 1;
-  dialog_.SendMessage(WM_KEYDOWN, VirtualKeyOf(event->key()), repeatAndFlags);
+  const UINT message = (event->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  dialog_.SendMessage(message, VirtualKeyOf(event->key()), repeatAndFlags);
 }
 
 // The close box, Alt+F4 and Close in the window menu all come as a close request.

@@ -8,9 +8,9 @@
 namespace {
 
 constexpr int kFontPixels = 11;
-// The texts of the templates were laid out for a narrower font; 82 % of DejaVu Sans's width
-// fits the longest of them with a few pixels to spare.
-constexpr int kFontStretch = 82;
+// The texts of the templates were laid out for a narrower font: one pixel less between letters
+// fits them (with the glyphs' own shapes kept, which a horizontal squeeze would spoil).
+constexpr qreal kLetterSpacing = -1.0;
 
 // Fusion, except that a drop-down list opens below the box as a list (not as a menu over it).
 class DialogStyle : public QProxyStyle {
@@ -31,11 +31,11 @@ QFont DialogFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kFontPixels);
-  font.setStretch(kFontStretch);
   font.setWeight(QFont::Normal);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, kLetterSpacing);
   font.setStyleStrategy(QFont::NoAntialias);
-  // Full hinting would ignore the stretch; the desktop's own choice must not decide it.
-  font.setHintingPreference(QFont::PreferVerticalHinting);
+  // Whole-pixel glyphs and advances, whatever the desktop's own setting.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

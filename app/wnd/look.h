@@ -12,8 +12,8 @@ class QWidget;
 
 constexpr COLORREF kDialogColour = RGB(236, 233, 216);
 
-// 8-point sans serif at 96 dots per inch (11 pixels), narrowed so that every text of the program
-// fits the rectangle its template gives it; glyphs are drawn without antialiasing.
+// 8-point sans serif at 96 dots per inch (11 pixels), one pixel narrower a letter so that the
+// texts of the templates fit their rectangles; glyphs are drawn without antialiasing.
 QFont DialogFont();
 QPalette DialogPalette();
 // Puts style, palette and font on the application (after it exists).

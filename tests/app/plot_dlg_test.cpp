@@ -160,17 +160,15 @@ TEST_F(PlotDialogTest, ScaleListsTakeNoTypedText) {
   });
 }
 
-TEST_F(PlotDialogTest, EscAndTheCloseBoxEndTheDialogAtOnce) {
-  for (bool closeBox : {false, true}) {
-    SCOPED_TRACE(closeBox ? "close box" : "Esc");
+TEST_F(PlotDialogTest, EscAltF4AndTheCloseBoxEndTheDialogAtOnce) {
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
     const INT_PTR result = Run([&](CPlotDlg& d) {
       TypeFormula(d, "x");
       ClickAndPaint(d, IDC_PLOT);
-      if (closeBox) {
-        wndtest::RequestClose(d);
-      } else {
-        wndtest::PressKey(d, Key::kEscape);
-      }
+      if (way == 0) wndtest::PressKey(d, Key::kEscape);
+      if (way == 1) wndtest::PressKey(d, Key::kF4, true);
+      if (way == 2) wndtest::RequestClose(d);
       EXPECT_FALSE(wndtest::IsRunning(d));
     });
     EXPECT_EQ(result, IDCANCEL);

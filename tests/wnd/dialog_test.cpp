@@ -286,16 +286,19 @@ TEST(Dialog, EnterClicksTheFocusedOrElseTheDefaultButton) {
   });
 }
 
-TEST(Dialog, EscapeAndCloseRequestEndWithCancel) {
-  for (bool viaClose : {false, true}) {
-    SCOPED_TRACE(viaClose ? "close request" : "Esc");
+TEST(Dialog, EscapeAltF4AndCloseRequestEndWithCancel) {
+  enum class Way { kEscape, kAltF4, kCloseRequest };
+  for (Way way : {Way::kEscape, Way::kAltF4, Way::kCloseRequest}) {
+    SCOPED_TRACE(static_cast<int>(way));
     TestDialog dialog;
     const INT_PTR result = wndtest::RunModal(dialog, [&] {
       wndtest::ClickControl(dialog, kEdit);
-      if (viaClose) {
-        wndtest::RequestClose(dialog);
-      } else {
-        wndtest::PressKey(dialog, Key::kEscape);
+      wndtest::PressKey(dialog, Key::kF4);
+      EXPECT_TRUE(wndtest::IsRunning(dialog)) << "F4 alone does nothing here";
+      switch (way) {
+        case Way::kEscape: wndtest::PressKey(dialog, Key::kEscape); break;
+        case Way::kAltF4: wndtest::PressKey(dialog, Key::kF4, true); break;
+        case Way::kCloseRequest: wndtest::RequestClose(dialog); break;
       }
       EXPECT_FALSE(wndtest::IsRunning(dialog));
     });

@@ -61,6 +61,16 @@ TEST(CdcText, LengthLimitsWhatIsDrawn) {
     for (int x = 0; x < 60; ++x) ASSERT_EQ(prefix.GetPixel(x, y), whole.GetPixel(x, y));
 }
 
+TEST(CdcText, LengthNeverReadsPastTheTerminator) {
+  CMemoryDC counted(60, 20), terminated(60, 20);
+  const char text[] = "XY";
+  counted.TextOut(2, 2, text, 1000);
+  terminated.TextOut(2, 2, "XY", 2);
+  EXPECT_EQ(counted.GetTextExtent(text, 1000).cx, terminated.GetTextExtent("XY", 2).cx);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(counted.GetPixel(x, y), terminated.GetPixel(x, y));
+}
+
 TEST(CdcText, NothingForNoText) {
   CMemoryDC dc(20, 20);
   EXPECT_FALSE(dc.TextOut(0, 0, nullptr, 3));
