@@ -1,0 +1,129 @@
+# shellcheck shell=bash
+# Steps shared by the end-to-end tests and tools/make_screenshot.sh: an Xvfb server of our own,
+# the program on it, xdotool input in client pixels, and screenshots polled until a checker
+# accepts them. Every wait is bounded by E2E_TIMEOUT seconds (default 30). Source this file.
+
+E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
+E2E_SCALE=1
+E2E_XVFB_PID=""
+E2E_PROGRAM_PID=""
+E2E_WINDOW=""
+
+e2e_die() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Ends the script with the test-skipped status when a tool is missing.
+e2e_require_tools() {
+  local tool missing=()
+  for tool in Xvfb xdotool import timeout; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "SKIP: ${missing[*]} not installed (tools/install_deps.sh test installs them)"
+    exit 77
+  fi
+}
+
+# Stops what this script started; keeps the work directory (screenshots, logs) after a failure.
+e2e_cleanup() {
+  local status=$?
+  trap - EXIT
+  local pid
+  for pid in "$E2E_PROGRAM_PID" "$E2E_XVFB_PID"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ "$status" -eq 0 ] && [ -z "${E2E_KEEP:-}" ]; then
+    rm -rf "$E2E_DIR"
+  elif [ -d "$E2E_DIR" ]; then
+    echo "screenshots and logs kept in $E2E_DIR" >&2
+  fi
+  exit "$status"
+}
+
+# e2e_begin WORK_DIR: a fresh work directory, and cleanup on every way out.
+e2e_begin() {
+  E2E_DIR="$1"
+  rm -rf "$E2E_DIR"
+  mkdir -p "$E2E_DIR"
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM HUP
+}
+
+# e2e_start_xvfb WIDTHxHEIGHT: a server on a free display; the server itself tries display
+# numbers until one is free and reports the one it took.
+e2e_start_xvfb() {
+  local file="$E2E_DIR/display"
+  : >"$file"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$file" \
+    >"$E2E_DIR/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until grep -q '^[0-9][0-9]*$' "$file" 2>/dev/null; do
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_die "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    [ "$SECONDS" -lt "$deadline" ] || e2e_die "Xvfb did not report a display in ${E2E_TIMEOUT}s"
+    sleep 0.1
+  done
+  DISPLAY=":$(head -n 1 "$file")"
+  export DISPLAY
+}
+
+# e2e_start_program PROGRAM SCALE: starts the program at a whole scale factor and finds its
+# window.
+e2e_start_program() {
+  E2E_SCALE="$2"
+  mkdir -m 700 "$E2E_DIR/runtime"
+  env -u WAYLAND_DISPLAY -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2" \
+    XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$1" >"$E2E_DIR/program.log" 2>&1 &
+  E2E_PROGRAM_PID=$!
+  E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$E2E_PROGRAM_PID" \
+    | head -n 1) || true
+  [ -n "$E2E_WINDOW" ] || e2e_die "no window of $1 within ${E2E_TIMEOUT}s: $(cat "$E2E_DIR/program.log")"
+}
+
+# e2e_shoot NAME: the window's client area as $E2E_DIR/NAME.ppm, 8 bits a sample.
+e2e_shoot() {
+  timeout "$E2E_TIMEOUT" import -window "$E2E_WINDOW" -depth 8 "$E2E_DIR/$1.ppm"
+}
+
+# e2e_wait_for NAME CHECKER COMMAND [ARGS...]: screenshots as NAME until `CHECKER COMMAND SCALE
+# NAME.ppm ARGS...` accepts one; fails with the checker's last report at the deadline.
+e2e_wait_for() {
+  local name="$1" checker="$2" command="$3"
+  shift 3
+  local shot="$E2E_DIR/$name.ppm" report="$E2E_DIR/$name.check" status
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while :; do
+    e2e_shoot "$name" || e2e_die "screenshot $name failed"
+    status=0
+    "$checker" "$command" "$E2E_SCALE" "$shot" "$@" >"$report" 2>&1 || status=$?
+    [ "$status" -eq 0 ] && return 0
+    [ "$status" -eq 1 ] || e2e_die "checker could not run: $(cat "$report")"
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$report" >&2
+      e2e_die "$name: the picture was not as expected within ${E2E_TIMEOUT}s"
+    fi
+    sleep 0.2
+  done
+}
+
+# Pointer and buttons at client pixel positions, whatever the scale factor.
+e2e_pointer() {
+  timeout "$E2E_TIMEOUT" xdotool mousemove --window "$E2E_WINDOW" \
+    $(($1 * E2E_SCALE)) $(($2 * E2E_SCALE))
+}
+e2e_press() { e2e_pointer "$1" "$2" && timeout "$E2E_TIMEOUT" xdotool mousedown 1; }
+e2e_release() { timeout "$E2E_TIMEOUT" xdotool mouseup 1; }
+
+# e2e_enter_formula TEXT: replaces the whole text of the formula box and presses Enter.
+e2e_enter_formula() {
+  e2e_pointer 100 15
+  timeout "$E2E_TIMEOUT" xdotool click 1
+  timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"
+  timeout "$E2E_TIMEOUT" xdotool key ctrl+a
+  timeout "$E2E_TIMEOUT" xdotool type --delay 20 -- "$1"
+  timeout "$E2E_TIMEOUT" xdotool key Return
+}
