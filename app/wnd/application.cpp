@@ -14,6 +14,8 @@ std::unique_ptr<QApplication> CreateApplication(const char* programName) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::Round);
   auto app = std::make_unique<QApplication>(count, arguments);
+  // Ties the windows to the desktop entry (its icon and name) where the platform asks for it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("fxplot"));
   app->setQuitOnLastWindowClosed(false);
   ApplyLook(*app);
   return app;

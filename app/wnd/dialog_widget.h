@@ -30,5 +30,5 @@ class DialogWidget : public QWidget {
   CDialog& dialog_;
 };
 
-// Windows virtual key code of a toolkit key (0 for keys the program never names).
+// The virtual key code (WM_KEYDOWN) of a toolkit key (0 for keys the program never names).
 unsigned VirtualKeyOf(int qtKey);
