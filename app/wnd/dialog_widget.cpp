@@ -79,8 +79,10 @@ void DialogWidget::DeliverMouse(unsigned message, QMouseEvent* event) {
                         static_cast<int>(std::floor(where.y())));
   // Without capture the window system reports nothing that happens outside the dialog.
   if (message == 0 || !rect().contains(position) || OverControl(*this, position)) return;
+  // As the window system does before each mouse message: the ordinary arrow, which the handler
+  // may replace.
   BeginCursorChoice(dialog_);
-  if (message == WM_MOUSEMOVE) ChooseCursor(dialog_, CursorChoice{});  // the ordinary arrow
+  ChooseCursor(dialog_, CursorChoice{});
   dialog_.SendMessage(message, KeyFlags(*event), MAKELPARAM(position.x(), position.y()));
   EndCursorChoice(dialog_);
 }
