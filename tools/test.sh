@@ -28,6 +28,7 @@ build-fuzz/fuzz/reduce_fuzz -max_total_time="$fuzz_seconds" -max_len=400 -timeou
   -print_final_stats=1 build-fuzz/corpus 2>&1 | tail -n 12
 
 echo "== main build and all tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFX_BUILD_GUI=ON -DFX_BUILD_TESTS=ON \
+  -DFX_BUILD_BENCH=ON -DFX_SANITIZE=OFF -DFX_BUILD_FUZZ=OFF >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
