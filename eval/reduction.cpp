@@ -89,8 +89,9 @@ void CloseGap(Reduction& r, View& v, std::size_t to) {
 }
 
 // Sites of `previous` that lie before `from`, where the text has not changed since.
-StepSites SitesBefore(const StepSites& previous, std::size_t from) {
+StepSites SitesBefore(const StepSites& previous, std::size_t from, std::size_t begin) {
   StepSites s;
+  if (from == begin) return s;
   auto keep = [from](std::size_t site) { return site < from ? site : kNone; };
   s.letter = keep(previous.letter);
   s.power = keep(previous.power);
@@ -112,17 +113,28 @@ constexpr bool IsSign(char c) { return c == '+' || c == '-' || c == '_'; }
 // nothing is left to fold.
 StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, std::size_t stopFrom,
                                 const StepSites& last) {
-  StepSites s = SitesBefore(last, from);
+  StepSites s = SitesBefore(last, from, v.begin);
   char* t = r.text;
   bool tracking = true;
   std::size_t i = from;
-  // Until the first pair to fold nothing moves: only the sites are noted.
+  // Until the first pair to fold nothing moves: only the sites are noted, up to a closing
+  // character, and after it only pairs to fold are looked for.
   for (; i < v.end; ++i) {
     const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
-    if (!tracking && i >= stopFrom && !(cls == kSign && i > v.begin && IsSign(t[i - 1]))) return s;
     if (cls == kPlain) continue;
     if (cls == kSign && i > v.begin && FoldPair(t[i - 1], t[i]) != 0) break;
-    if (tracking) tracking = NoteSite(s, t, v.begin, i, cls);
+    if (!NoteSite(s, t, v.begin, i, cls)) {
+      tracking = false;
+      ++i;
+      break;
+    }
+  }
+  if (!tracking) {
+    for (; i < v.end; ++i) {
+      const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
+      if (i >= stopFrom && !(cls == kSign && IsSign(t[i - 1]))) return s;
+      if (cls == kSign && FoldPair(t[i - 1], t[i]) != 0) break;
+    }
   }
   std::size_t out = i;
   for (; i < v.end; ++i) {
