@@ -63,10 +63,11 @@ std::string WithX(const char* yardstick, double x) {
 // Our values and muparser's agree within what the five-decimal truncation of every step loses,
 // so the yardstick measures real work and not parse errors.
 void CheckAgreement(const Formula& f) {
+  constexpr int kCheckSlot = kFormulaSlots - 1;  // apart from the slots the benchmarks use
   mu::Parser parser;
+  Store(kCheckSlot, f.ours);
   for (double x : PaintXs()) {
-    Store(0, f.ours);
-    g_currentFormula = 0;
+    g_currentFormula = kCheckSlot;
     const double ours = -EvaluateFormula(x);
     if (g_valid == 0) continue;
     parser.SetExpr(WithX(f.yardstick, x));
