@@ -30,7 +30,7 @@ x_display_usable() {
 
 if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && ! x_display_usable; then
   echo "fxplot needs a display and none was found: run it under a virtual X server with" \
-    "\"xvfb-run -a tools/run.sh\" (Debian package xvfb), or set DISPLAY to a running X server." >&2
+    "\"xvfb-run -a tools/run.sh\" (Debian packages xvfb and xauth), or set DISPLAY to a running X server." >&2
   exit 1
 fi
 exec "$build/app/fxplot"
