@@ -539,9 +539,9 @@ class FormulaGenerator {
 };
 
 double ArbitraryX(std::mt19937_64& rng) {
-  static const double kSpecial[] = {0.0, -0.0, 1e-7, -1e-7, 2147483647.5, 3e9, -1e12, 1e15,
+  static const double kUnusual[] = {0.0, -0.0, 1e-7, -1e-7, 2147483647.5, 3e9, -1e12, 1e15,
                                     0.1, -2.675, 100.1};
-  if (rng() % 10 == 0) return kSpecial[rng() % std::size(kSpecial)];
+  if (rng() % 10 == 0) return kUnusual[rng() % std::size(kUnusual)];
   return std::uniform_real_distribution<double>(-60.0, 60.0)(rng);
 }
 
