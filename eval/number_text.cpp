@@ -125,9 +125,8 @@ double ReadNumberIn(const char* begin, const char* end) {
   if (p < end && *p == '_') {
     negative = true;
     ++p;
-  } else {
-    while (p < end && IsCSpace(*p)) ++p;
-    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  } else if (p < end && (*p == '-' || *p == '+')) {
+    negative = *p++ == '-';
   }
   const char* digits = p;
   // Digits as an integer and the count of decimals: while the integer stays at most 2^53 and the

@@ -7,8 +7,6 @@ constexpr bool IsNumberChar(char c) { return IsDigit(c) || c == '.'; }
 constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // Characters a letter run goes on over: codes 'A' (65) to 'z' (122) except '_'.
 constexpr bool IsRunChar(char c) { return c >= 'A' && c <= 'z' && c != '_'; }
-// White space as the "C" locale's decimal conversion skips it.
-constexpr bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 // ReadNumber on the characters [begin, end) as if a terminator stood at end.

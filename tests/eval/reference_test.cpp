@@ -265,11 +265,11 @@ TEST(ReferenceNumberText, ReadNumberAgreesOnDocumentedAndGeneratedTexts) {
   }
 }
 
-// Known disagreement, reported: the evaluator skips white space in front of a number, as atof
-// does. A number is the longest leading part made of a sign, digits and one '.', and a function's
+// Once a disagreement: the evaluator skipped white space in front of a number, as atof does. A
+// number is the longest leading part made of a sign, digits and one '.', and a function's
 // argument whose first character is no sign, digit or '.' reads as 0. White space other than the
 // blank can reach a stored formula (only blanks are removed from it).
-TEST(ReferenceKnownDisagreement, WhiteSpaceInFrontOfANumberIsNoPartOfIt) {
+TEST(ReferenceAgreement, WhiteSpaceInFrontOfANumberIsNoPartOfIt) {
   for (const char* text : {" 5", "\t5", "\n5", "\v5", "\f5", "\r5"}) {
     EXPECT_TRUE(SameBits(ReadNumber(text), reference::ReadNumber(text)))
         << "\"" << Escaped(text) << "\": ours " << Hex(ReadNumber(text)) << ", reference "
