@@ -27,8 +27,6 @@ namespace {
 constexpr char kEText[] = "2.719";
 constexpr char kPiText[] = "3.142";
 
-// Copies the formula into work with x, e and pi written as number text; false when it would
-// not fit.
 // Characters that instantiation replaces.
 struct SubstitutionTable {
   bool replaced[256] = {};

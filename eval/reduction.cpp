@@ -50,8 +50,8 @@ constexpr ClassTable kClasses;
 
 // Records the character just written at position i; false once a closing character is found,
 // since the group step then comes first and nothing else matters.
-[[gnu::always_inline]] inline bool NoteSite(StepSites& s, const char* t, std::size_t begin, std::size_t i,
-                                             CharClass cls) {
+[[gnu::always_inline]] inline bool NoteSite(StepSites& s, const char* t, std::size_t begin,
+                                            std::size_t i, CharClass cls) {
   const bool inside = i > begin;
   switch (cls) {
     case kSign:
