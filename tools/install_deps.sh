@@ -6,7 +6,8 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libegl-dev
   fonts-dejavu-core)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
-  libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils)
+  libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
+  locales)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -14,13 +15,25 @@ case "${1:-run}" in
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
+# The tests read and write numbers under a locale with a decimal comma too.
+make_test_locale() {
+  [ "$1" = test ] || return 0
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  if [ "$(id -u)" -eq 0 ] && command -v localedef >/dev/null 2>&1; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "Could not make the de_DE.UTF-8 locale." >&2
+  fi
+}
+
 missing=()
 for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  make_test_locale "${1:-run}"
+  exit 0
+fi
 
 echo "Installing missing packages: ${missing[*]}"
 sudo_cmd=()
@@ -35,3 +48,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+make_test_locale "${1:-run}"

@@ -113,18 +113,27 @@ TEST(NumberText, Reads) {
   EXPECT_TRUE(std::isinf(ReadNumber(std::string(400, '9').c_str())));
 }
 
-// A locale with a decimal comma must change neither writing nor reading.
+// A locale with a decimal comma must change neither writing nor reading nor evaluating.
 TEST(NumberText, IgnoresTheProcessLocale) {
   const char* chosen = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"}) {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"}) {
     if (std::setlocale(LC_ALL, name) != nullptr) {
       chosen = name;
       break;
     }
   }
   if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
-  EXPECT_STREQ(FormatNumber(2.5).text, "2.5");
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",") << chosen;
+  EXPECT_STREQ(FormatNumber(-2.5).text, "_2.5");
+  char coordinate[15];
+  FormatCoordinate(-1.0 / 96, coordinate);
+  EXPECT_STREQ(coordinate, "-0.01");
   EXPECT_EQ(ReadNumber("2.5"), 2.5);
+  EXPECT_EQ(ReadNumber(std::string(400, '9').c_str()), HUGE_VAL);  // the out-of-range path
+  char text[kWorkTextSize] = "0.1+0.2*sin0.5";
+  g_valid = 1;
+  ReduceExpression(text, sizeof text);
+  EXPECT_STREQ(text, "0.19588");
   std::setlocale(LC_ALL, "C");
 }
 
