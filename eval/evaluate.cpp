@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "eval/number_text.h"
+#include "eval/reduction.h"
+#include "eval/text_scan.h"
 #include "formulas/formula_list.h"
 
 unsigned char g_valid = 1;
@@ -37,15 +39,15 @@ struct SubstitutionTable {
 };
 constexpr SubstitutionTable kSubstitutions;
 
-// Copies the formula into work with x, e and pi written as number text; false when it would
-// not fit. Reads at most the 99 characters a slot holds.
-bool Instantiate(const char* formula, const NumberText& x, char* work, std::size_t size) {
+// Copies the formula into work with x, e and pi written as number text; returns the length, or
+// size when it would not fit. Reads at most the 99 characters a slot holds.
+std::size_t Instantiate(const char* formula, const NumberText& x, char* work, std::size_t size) {
   std::size_t out = 0;
   const char* const end = formula + kFormulaSlotSize - 1;
   const char* p = formula;
   while (p < end) {
     while (p < end && !kSubstitutions.replaced[static_cast<unsigned char>(*p)]) {
-      if (out + 1 >= size) return false;
+      if (out + 1 >= size) return size;
       work[out++] = *p++;
     }
     if (p == end || *p == '\0') break;
@@ -59,12 +61,12 @@ bool Instantiate(const char* formula, const NumberText& x, char* work, std::size
       if (p + 1 < end && p[1] != '\0') ++p;  // "pi" and any other character behind the "p"
     }
     ++p;
-    if (out + length >= size) return false;
+    if (out + length >= size) return size;
     std::memcpy(work + out, insert, length);
     out += length;
   }
   work[out] = '\0';
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -77,11 +79,12 @@ double EvaluateFormula(double x) {
     return 0.0;
   }
   char work[kWorkTextSize];
-  if (!Instantiate(g_formulas[g_currentFormula], xText, work, sizeof work)) {
+  const std::size_t length = Instantiate(g_formulas[g_currentFormula], xText, work, sizeof work);
+  if (length == sizeof work) {
     g_valid = 0;
     return 0.0;
   }
-  ReduceExpression(work, sizeof work);
+  const std::size_t end = ReduceTextOfLength(work, length, sizeof work, true);
   if (g_valid == 0) return 0.0;
-  return -ReadNumber(work);
+  return -ReadNumberIn(work, work + end);
 }

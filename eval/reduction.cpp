@@ -310,6 +310,15 @@ std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
   return v.end;
 }
 
+std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity,
+                               bool shortcuts) {
+  // A safety net far above what any text that fits the buffer needs: every step removes an
+  // operator, a name or a group, and the sign folding only ever shortens the text.
+  Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false, 0, 0,
+              shortcuts};
+  return ReduceView(r, 0, length);
+}
+
 void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
   if (text == nullptr || capacity == 0) return;
   const std::size_t length = strnlen(text, capacity);
@@ -317,11 +326,7 @@ void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
     g_valid = 0;
     return;
   }
-  // A safety net far above what any text that fits the buffer needs: every step removes an
-  // operator, a name or a group, and the sign folding only ever shortens the text.
-  Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false, 0, 0,
-              shortcuts};
-  ReduceView(r, 0, length);
+  ReduceTextOfLength(text, length, capacity, shortcuts);
 }
 
 void ReduceExpression(char* text, std::size_t capacity) { ReduceText(text, capacity, true); }

@@ -45,6 +45,9 @@ void SpliceNumber(Reduction& r, View& v, std::size_t from, std::size_t to, doubl
 // ReduceExpression, with or without the shortcuts (without them: the plain procedure, which scans
 // the whole text before every step; the shortcuts are checked against it).
 void ReduceText(char* text, std::size_t capacity, bool shortcuts);
+// The same for a text whose length is known (below capacity); returns the final length.
+std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity,
+                               bool shortcuts);
 
 // Reduces the view to its final form; returns its new end.
 std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end);
