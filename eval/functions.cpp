@@ -29,13 +29,15 @@ constexpr FunctionName kNames[] = {
 
 // The name that ends the run [begin, end), any case; null when none does.
 const FunctionName* RecogniseName(const char* begin, const char* end) {
+  if (begin == end) return nullptr;
+  const char last = ToLower(end[-1]);
   for (const FunctionName& f : kNames) {
     const std::size_t length = f.length;
-    if (static_cast<std::size_t>(end - begin) < length) continue;
+    if (f.name[length - 1] != last || static_cast<std::size_t>(end - begin) < length) continue;
     const char* p = end - length;
     std::size_t i = 0;
-    while (i < length && ToLower(p[i]) == f.name[i]) ++i;
-    if (i == length) return &f;
+    while (i + 1 < length && ToLower(p[i]) == f.name[i]) ++i;
+    if (i + 1 == length) return &f;
   }
   return nullptr;
 }
