@@ -59,22 +59,16 @@ void Append(char (&out)[kReadoutTextSize], const char* text) {
   out[length] = '\0';
 }
 
-// FormatCoordinate into a scratch buffer first, so that no value can write past 19 characters.
-void FormatInto(double value, char (&text)[kReadoutTextSize]) {
-  char scratch[64] = {};
-  FormatCoordinate(value, scratch);
-  text[0] = '\0';
-  Append(text, scratch);
-}
-
 // The plot coordinates of the aim point, written under the frame.
 void ShowReadout(CDC* dc, CPoint aim, const CRect& client) {
   ResolveScale(g_scaleX, g_scaleTextX);
   ResolveScale(g_scaleY, g_scaleTextY);
   g_readoutX = (static_cast<double>(aim.x) - client.right / 2) / (g_scaleX * kPixelsPerCm);
   g_readoutY = (static_cast<double>(client.bottom / 2) - aim.y) / (g_scaleY * kPixelsPerCm);
-  FormatInto(g_readoutX, g_readoutXText);
-  FormatInto(g_readoutY, g_readoutYText);
+  // FormatCoordinate writes at most 15 bytes, whatever the value.
+  static_assert(kReadoutTextSize >= 15, "a coordinate text needs 15 bytes");
+  FormatCoordinate(g_readoutX, g_readoutXText);
+  FormatCoordinate(g_readoutY, g_readoutYText);
   // A line longer than 19 characters (only with other client sizes) is cut at 19.
   g_readoutText[0] = '\0';
   const char* const parts[] = {"(", g_readoutXText, " , ", g_readoutYText, ")"};
