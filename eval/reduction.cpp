@@ -101,7 +101,7 @@ StepSites SitesBefore(const StepSites& previous, std::size_t from, std::size_t b
   return s;
 }
 
-constexpr bool IsSign(char c) { return c == '+' || c == '-' || c == '_'; }
+constexpr bool IsSign(char c) { return kClasses.of[static_cast<unsigned char>(c)] == kSign; }
 
 // The sign folding that opens every call, and in the same pass where each kind of step would
 // apply in the folded text. Each pair of the table becomes one character, and the new character
@@ -169,9 +169,7 @@ StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, std::si
 std::size_t ResumePosition(const Reduction& r, const View& v, std::size_t changed) {
   if (!r.shortcuts || changed < v.begin || changed > v.end) return v.begin;
   std::size_t from = changed;
-  while (from > v.begin && kClasses.of[static_cast<unsigned char>(r.text[from - 1])] == kSign) {
-    --from;
-  }
+  while (from > v.begin && IsSign(r.text[from - 1])) --from;
   return from;
 }
 
