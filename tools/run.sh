@@ -6,17 +6,16 @@ cd "$(dirname "$0")/.."
 
 tools/install_deps.sh run || echo "Some packages are missing; trying to build anyway." >&2
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-# The tests and benchmarks stay configured when their libraries are there (tools/test.sh uses
-# the same build directory).
-tests=OFF
-bench=OFF
-installed libgtest-dev && tests=ON
-installed libbenchmark-dev && bench=ON
-
+# Tests and benchmarks are configured along when everything they need is installed (AUTO); tools/test.sh
+# uses the same build directory and asks for them.
 build="${FX_BUILD_DIR:-build}"
-cmake -S . -B "$build" -G Ninja -DFX_BUILD_GUI=ON -DFX_BUILD_TESTS="$tests" \
-  -DFX_BUILD_BENCH="$bench" >/dev/null
+mkdir -p "$build"
+if ! cmake -S . -B "$build" -G Ninja -DFX_BUILD_GUI=ON -DFX_BUILD_TESTS=AUTO \
+    -DFX_BUILD_BENCH=AUTO >"$build/configure.log" 2>&1; then
+  cat "$build/configure.log" >&2
+  exit 1
+fi
+grep '^-- fxplot:' "$build/configure.log" || true
 cmake --build "$build" --target fxplot
 
 # A local X display (":N") is usable when its socket exists.

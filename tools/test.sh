@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds fxplot and runs every test: the unit, dialog and end-to-end suites (an X server under
 # Xvfb for the latter), the evaluator and painter suites again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the evaluator's fuzz target for a bounded time.
+# UndefinedBehaviorSanitizer, the evaluator's fuzz target for a bounded time, and a build from a
+# clean copy as a user would make it with a test-only package missing. Every part is asked for
+# explicitly: a missing package fails the configure, and a skipped test fails the run.
 # Environment: FX_FUZZ_SECONDS (default 120), FX_JOBS (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +14,7 @@ fuzz_seconds="${FX_FUZZ_SECONDS:-120}"
 
 echo "== sanitizer build: evaluator, formula list and painter tests"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFX_SANITIZE=ON \
-  -DFX_BUILD_BENCH=OFF >/dev/null
+  -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs" --target eval_tests formula_list_tests plot_tests
 for suite in tests/eval/eval_tests tests/formulas/formula_list_tests tests/plot/plot_tests; do
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
@@ -31,4 +33,11 @@ echo "== main build and all tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFX_BUILD_GUI=ON -DFX_BUILD_TESTS=ON \
   -DFX_BUILD_BENCH=ON -DFX_SANITIZE=OFF -DFX_BUILD_FUZZ=OFF >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
+if grep -q 'tests did not run' build/ctest.log; then
+  echo "FAIL: tests were skipped; the test command needs every one of them to run" >&2
+  exit 1
+fi
+
+echo "== a user's build from a clean copy, with muparser missing"
+tools/check_user_build.sh

@@ -1,0 +1,41 @@
+# fx_optional_part(VAR WHAT PACKAGE DEBIAN_PACKAGE [PACKAGE DEBIAN_PACKAGE ...])
+# Decides whether an optional part of the build (tests, benchmarks) is built. VAR holds AUTO, ON
+# or OFF. AUTO builds the part when every package is found and otherwise leaves it out with one
+# line that names what is missing; ON fails the configure when something is missing. On return
+# VAR is ON or OFF in the caller's scope; the cache keeps the choice the user made.
+function(fx_optional_part var what)
+  string(TOUPPER "${${var}}" choice)
+  if(NOT choice STREQUAL "AUTO")
+    if(${var})
+      set(choice ON)
+    else()
+      set(${var} OFF PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+
+  set(missing "")
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args package debian_package)
+    # Qt's parts are only looked for where the program itself is built with Qt.
+    if(package MATCHES "^Qt6" AND NOT FX_BUILD_GUI)
+      continue()
+    endif()
+    find_package(${package} QUIET)
+    if(NOT ${package}_FOUND)
+      list(APPEND missing "${package} (Debian package ${debian_package})")
+    endif()
+  endwhile()
+
+  if(NOT missing)
+    set(${var} ON PARENT_SCOPE)
+    return()
+  endif()
+  list(JOIN missing ", " missing)
+  if(choice STREQUAL "ON")
+    message(FATAL_ERROR "${var}=ON, but the ${what} need what is not installed: ${missing}")
+  endif()
+  message(STATUS "fxplot: ${what} left out, not installed: ${missing}")
+  set(${var} OFF PARENT_SCOPE)
+endfunction()
