@@ -1,7 +1,7 @@
 #include "app/plot_dlg.h"
 
 #include "app/help_dlg.h"
-#include "formulas/dialog_commands.h"
+#include "commands/dialog_commands.h"
 #include "plot/coordinate_readout.h"
 #include "plot/plot_painter.h"
 #include "res/icons.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/wnd/cdc.h"
-#include "app/wnd/wnd_testing.h"
+#include "tests/support/wnd_testing.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
 #include "plot/plot_painter.h"

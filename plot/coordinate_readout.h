@@ -7,7 +7,7 @@
 
 #include "app/wnd/cdc.h"
 #include "app/wnd/cwnd.h"
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 constexpr int kReadoutTextSize = 20;  // 19 characters and the terminator
 // Blanks in the eraser text: wide enough in the layer's font to cover the widest readout that the

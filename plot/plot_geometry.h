@@ -1,7 +1,7 @@
 // Screen geometry and colours shared by the plot painter and the coordinate readout.
 #pragma once
 
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 constexpr int kPixelsPerCm = 32;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/wnd/cdc.h"
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 // Draws the whole picture from the stored state onto dc, whose client area is client (left and
 // top 0). Resolves both scales, sets g_currentFormula while graphing, and leaves the context's

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "app/wnd/wnd_types.h"  // IDOK
+#include "types/wnd_types.h"  // IDOK
 #include "res/resource.h"
 
 namespace {

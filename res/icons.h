@@ -1,7 +1,7 @@
 // The program icon and the crosshair cursor, compiled into the program as ARGB pixels.
 #pragma once
 
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 // The icon with this resource id (IDR_MAINFRAME), or null for an id the program does not have.
 HICON LoadIconResource(int id);

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/wnd/client_image.h"
-#include "app/wnd/latin1.h"
-#include "app/wnd/look.h"
-#include "app/wnd/wnd_internal.h"
+#include "app/wnd/qt/client_image.h"
+#include "app/wnd/qt/latin1.h"
+#include "app/wnd/qt/look.h"
+#include "app/wnd/qt/wnd_internal.h"
 
 namespace {
 

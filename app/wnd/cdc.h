@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 class ClientImage;  // the pixels of one client area (defined inside the layer)
 class CWnd;

@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/wnd/control_widgets.h"
-#include "app/wnd/dialog_widget.h"
-#include "app/wnd/images.h"
-#include "app/wnd/latin1.h"
-#include "app/wnd/look.h"
-#include "app/wnd/wnd_internal.h"
+#include "app/wnd/qt/control_widgets.h"
+#include "app/wnd/qt/dialog_widget.h"
+#include "app/wnd/qt/images.h"
+#include "app/wnd/qt/latin1.h"
+#include "app/wnd/qt/look.h"
+#include "app/wnd/qt/wnd_internal.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "app/wnd/latin1.h"
-#include "app/wnd/wnd_internal.h"
+#include "app/wnd/qt/latin1.h"
+#include "app/wnd/qt/wnd_internal.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/wnd/cdc.h"
-#include "app/wnd/control_widgets.h"
-#include "app/wnd/latin1.h"
-#include "app/wnd/wnd_internal.h"
+#include "app/wnd/qt/control_widgets.h"
+#include "app/wnd/qt/latin1.h"
+#include "app/wnd/qt/wnd_internal.h"
 #include "res/resource.h"
 
 namespace {

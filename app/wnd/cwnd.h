@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/wnd/cstring.h"
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 class CCmdTarget;
 class CDC;

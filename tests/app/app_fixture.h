@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/plot_dlg.h"
-#include "app/wnd/wnd_testing.h"
+#include "tests/support/wnd_testing.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
 #include "res/resource.h"

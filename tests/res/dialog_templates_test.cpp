@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/wnd/cdc.h"
 #include "app/wnd/cdialog.h"
-#include "app/wnd/wnd_testing.h"
+#include "tests/support/wnd_testing.h"
 #include "res/dialog_template.h"
 
 namespace {

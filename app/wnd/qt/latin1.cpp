@@ -1,4 +1,4 @@
-#include "app/wnd/latin1.h"
+#include "app/wnd/qt/latin1.h"
 
 #include <QList>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/wnd/wnd_testing.h"
+#include "tests/support/wnd_testing.h"
 
 #include <QAbstractItemView>
 #include <QAbstractButton>
@@ -11,11 +11,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "app/wnd/application.h"
-#include "app/wnd/control_widgets.h"
-#include "app/wnd/dialog_widget.h"
-#include "app/wnd/latin1.h"
-#include "app/wnd/wnd_internal.h"
+#include "app/wnd/qt/application.h"
+#include "app/wnd/qt/control_widgets.h"
+#include "app/wnd/qt/dialog_widget.h"
+#include "app/wnd/qt/latin1.h"
+#include "app/wnd/qt/wnd_internal.h"
 
 namespace wndtest {
 namespace {

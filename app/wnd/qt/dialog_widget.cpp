@@ -1,4 +1,4 @@
-#include "app/wnd/dialog_widget.h"
+#include "app/wnd/qt/dialog_widget.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/wnd/wnd_internal.h"
+#include "app/wnd/qt/wnd_internal.h"
 
 namespace {
 

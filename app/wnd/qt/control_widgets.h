@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 #include "res/dialog_template.h"
 
 class CDialog;

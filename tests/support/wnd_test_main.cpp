@@ -2,7 +2,7 @@
 // the offscreen platform exists while the tests run.
 #include <gtest/gtest.h>
 
-#include "app/wnd/wnd_testing.h"
+#include "tests/support/wnd_testing.h"
 
 int main(int argc, char** argv) {
   wndtest::StartApplication();

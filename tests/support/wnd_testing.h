@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/wnd/cdialog.h"
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 namespace wndtest {
 

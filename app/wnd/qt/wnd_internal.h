@@ -11,8 +11,8 @@
 
 #include "app/wnd/cdc.h"
 #include "app/wnd/cdialog.h"
-#include "app/wnd/client_image.h"
-#include "app/wnd/dialog_widget.h"
+#include "app/wnd/qt/client_image.h"
+#include "app/wnd/qt/dialog_widget.h"
 #include "res/dialog_template.h"
 
 class QEventLoop;

@@ -1,4 +1,4 @@
-#include "app/wnd/look.h"
+#include "app/wnd/qt/look.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QPalette>
 
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 class QApplication;
 class QWidget;

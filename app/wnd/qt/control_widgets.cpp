@@ -1,4 +1,4 @@
-#include "app/wnd/control_widgets.h"
+#include "app/wnd/qt/control_widgets.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/wnd/images.h"
-#include "app/wnd/latin1.h"
-#include "app/wnd/wnd_internal.h"
+#include "app/wnd/qt/images.h"
+#include "app/wnd/qt/latin1.h"
+#include "app/wnd/qt/wnd_internal.h"
 #include "res/icons.h"
 
 namespace {

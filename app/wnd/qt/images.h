@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 // A copy of the pixels (ARGB32); a null image for a missing or empty resource.
 QImage ToQImage(const ImageResource* image);

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <functional>
 
-#include "app/wnd/wnd_types.h"
+#include "types/wnd_types.h"
 
 class ClientImage {
  public:
