@@ -1,0 +1,3 @@
+// Qt outside the window-system layer.
+#include <QWidget>
+#include "plot/plot_painter.h"
