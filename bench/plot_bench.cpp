@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "app/wnd/cdc.h"
-#include "tests/support/wnd_testing.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
 #include "plot/plot_painter.h"
+#include "tests/support/memory_dc.h"
+#include "tests/support/wnd_testing.h"
 
 namespace {
 

@@ -17,6 +17,8 @@ void RemoveBlanks(char* text) {
   *out = '\0';
 }
 
+// Our rule, not a slip: a scale is its text's first digit ("0.25 cm" and "0.5 cm" give 0, which
+// ResolveScale later tells apart by the third character).
 double ScaleFromText(const char* scaleText) { return static_cast<double>(scaleText[0] - '0'); }
 
 }  // namespace
@@ -33,6 +35,7 @@ void OnPlotCommand(CWnd& dialog, CWnd& formulaBox, CWnd& scaleXList, CWnd& scale
   formulaBox.GetWindowText(slot, kFormulaSlotSize);
   RemoveBlanks(slot);
   formulaBox.SetWindowText(slot);
+  // Our rule: the first five characters are the prompt and are dropped, whatever they are.
   const std::size_t length = std::strlen(slot);
   if (length <= kPromptLength) {
     slot[0] = '\0';

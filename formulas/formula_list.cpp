@@ -11,6 +11,8 @@ char g_scaleTextY[kScaleTextSize];
 double g_scaleX = 1.0;
 double g_scaleY = 1.0;
 
+// Our rule: a scale read as 0 from its first character is told apart by its third ("0.25" or
+// "0.5"); no other character of the text is looked at.
 void ResolveScale(double& scale, const char* scaleText) {
   if (scale == 0.0) scale = scaleText[2] == '2' ? 0.25 : 0.5;
 }

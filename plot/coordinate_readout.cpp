@@ -16,13 +16,15 @@ double g_readoutY = 0.0;
 char g_readoutXText[kReadoutTextSize];
 char g_readoutYText[kReadoutTextSize];
 char g_readoutText[kReadoutTextSize];
-std::string g_strBlank;
+CString g_strBlank;
 
 namespace {
 
 // The crosshair picture is centred 15 pixels right of and below the cursor's hotspot.
 constexpr int kAimOffset = 15;
 // Where the guide runs end: the axis origin at the designed client size, whatever the client.
+// Our rule: the guide lines end at the axes of the designed client size, (262, 209), fixed,
+// whatever size the client area has.
 constexpr int kGuideEndColumn = 262;
 constexpr int kGuideEndRow = 209;
 constexpr int kGuideStep = 2;
@@ -112,8 +114,8 @@ void EraseGuides(CDC& dc, const CRect& client) {
 
 // Blanks on the text background over the readout.
 void EraseReadout(CDC* dc) {
-  g_strBlank.assign(kEraserBlanks, ' ');
-  if (dc != nullptr) dc->TextOut(kReadoutLeft, kReadoutTop, g_strBlank.c_str(), kEraserBlanks);
+  g_strBlank = CString(' ', kEraserBlanks);
+  if (dc != nullptr) dc->TextOut(kReadoutLeft, kReadoutTop, g_strBlank, kEraserBlanks);
 }
 
 void RememberAim(CPoint aim) {
@@ -219,5 +221,5 @@ void ResetReadoutState() {
   g_readoutXText[0] = '\0';
   g_readoutYText[0] = '\0';
   g_readoutText[0] = '\0';
-  g_strBlank.clear();
+  g_strBlank = "";
 }

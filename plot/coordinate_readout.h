@@ -3,9 +3,8 @@
 // pixels back.
 #pragma once
 
-#include <string>
-
 #include "app/wnd/cdc.h"
+#include "app/wnd/cstring.h"
 #include "app/wnd/cwnd.h"
 #include "types/wnd_types.h"
 
@@ -22,7 +21,7 @@ extern double g_readoutY;
 extern char g_readoutXText[kReadoutTextSize];
 extern char g_readoutYText[kReadoutTextSize];
 extern char g_readoutText[kReadoutTextSize];
-extern std::string g_strBlank;  // the eraser text, set at each erase
+extern CString g_strBlank;  // the eraser text, set at each erase
 
 // What the handlers need of the dialog. The dialog's handlers use the CWnd overloads below;
 // tests and benchmarks pass a host of their own.

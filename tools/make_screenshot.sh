@@ -12,7 +12,7 @@ command -v convert >/dev/null || e2e_die "ImageMagick's convert is not installed
 
 [ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$root" -B "$build" -G Ninja -DFX_BUILD_BENCH=OFF -DFX_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" --target fxplot e2e_check
+cmake --build "$build" --target fxplot e2e_check cursor_image
 check="$build/tests/e2e/e2e_check"
 
 e2e_begin "$build/screenshot_work"
@@ -34,15 +34,11 @@ e2e_press "$pointer_x" "$pointer_y"
 e2e_wait_for held "$check" marked 326 241
 e2e_release
 
-# The X server leaves the pointer out of window captures: draw the crosshair cursor where the
-# user sees it, its hotspot (the picture's top-left pixel) at the pointer.
-x=$pointer_x y=$pointer_y
+# The X server leaves the pointer out of window captures: put the program's own crosshair cursor
+# where the user sees it, its hotspot at the pointer.
+read -r hotspot_x hotspot_y < <("$build/tests/e2e/cursor_image" "$E2E_DIR/cursor.pam")
 mkdir -p "$root/docs"
-convert "$E2E_DIR/held.ppm" +antialias -fill black -stroke none \
-  -draw "rectangle $((x + 15)),$((y + 2)) $((x + 15)),$((y + 28))" \
-  -draw "rectangle $((x + 2)),$((y + 15)) $((x + 13)),$((y + 15))" \
-  -draw "rectangle $((x + 17)),$((y + 15)) $((x + 28)),$((y + 15))" \
-  -draw "point $((x + 14)),$((y + 14))" -draw "point $((x + 16)),$((y + 14))" \
-  -draw "point $((x + 14)),$((y + 16))" -draw "point $((x + 16)),$((y + 16))" \
+convert "$E2E_DIR/held.ppm" "$E2E_DIR/cursor.pam" \
+  -geometry "+$((pointer_x - hotspot_x))+$((pointer_y - hotspot_y))" -composite \
   -strip "$root/docs/screenshot.png"
 echo "wrote $root/docs/screenshot.png"

@@ -28,6 +28,11 @@ QString TextOf(const char* text, int length) {
   return FromLatin1(text, count);
 }
 
+// The opaque box of a text: as wide as its advance, as high as the font's line.
+QSize BoxOf(const QFontMetrics& metrics, const QString& text) {
+  return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
 }  // namespace
 
 CDC::CDC(ClientImage& image) : image_(image), bkColour_(RGB(255, 255, 255)) {}
@@ -90,7 +95,10 @@ COLORREF CDC::SetBkColor(COLORREF colour) {
   return previous;
 }
 
-COLORREF CDC::GetBkColor() const { return bkColour_; }
+QSize TextBoxSize(const char* text, int length) {
+  if (!TextUsable(text, length)) return QSize(0, 0);
+  return BoxOf(QFontMetrics(DialogFont()), TextOf(text, length));
+}
 
 BOOL CDC::TextOut(int x, int y, const char* text, int length) {
   if (!TextUsable(text, length) || image_.Image().isNull()) return FALSE;
@@ -98,8 +106,7 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length) {
   const QFont font = DialogFont();
   const QFontMetrics metrics(font);
   QPainter painter(&image_.Image());
-  painter.fillRect(x, y, metrics.horizontalAdvance(string), metrics.height(),
-                   QColor(ToQRgb(bkColour_)));
+  painter.fillRect(QRect(QPoint(x, y), BoxOf(metrics, string)), QColor(ToQRgb(bkColour_)));
   painter.setFont(font);
   painter.setPen(QColor(ToQRgb(kTextColour)));
   painter.drawText(x, y + metrics.ascent(), string);
@@ -108,30 +115,4 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length) {
   return TRUE;
 }
 
-CSize CDC::GetTextExtent(const char* text, int length) const {
-  if (!TextUsable(text, length)) return CSize{};
-  const QFontMetrics metrics(DialogFont());
-  return CSize{metrics.horizontalAdvance(TextOf(text, length)), metrics.height()};
-}
-
-namespace wnd_detail {
-
-OwnedClientImage::OwnedClientImage(int width, int height)
-    : image(std::make_unique<ClientImage>(width, height)) {
-  image->Fill(kDialogColour);
-}
-
-OwnedClientImage::~OwnedClientImage() = default;
-
-}  // namespace wnd_detail
-
-CMemoryDC::CMemoryDC(int width, int height)
-    : wnd_detail::OwnedClientImage(width, height), CDC(*image) {}
-
-CMemoryDC::~CMemoryDC() = default;
-
-CRect CMemoryDC::ClientRect() const { return CRect{0, 0, image->Width(), image->Height()}; }
-
-CPaintDC::CPaintDC(CWnd* window) : CDC(WndAccess::ImageOf(window)), window_(window) {}
-
-CPaintDC::~CPaintDC() { WndAccess::EndPaint(window_); }
+CPaintDC::CPaintDC(CWnd* window) : CDC(WndAccess::ImageOf(window)) {}

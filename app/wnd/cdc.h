@@ -30,14 +30,11 @@ class CDC {
   COLORREF GetPixel(int x, int y) const;
   // Background colour of later text; returns the previous one. The default is white.
   COLORREF SetBkColor(COLORREF colour);
-  COLORREF GetBkColor() const;
   // Text with its top-left corner at (x, y), black glyph pixels (no antialiasing) on an opaque
   // box of the background colour, as wide as the text's advance and as high as the font's line.
   // At most length characters, never past a terminator. Draws nothing (FALSE) while no
   // application object of the layer exists.
   BOOL TextOut(int x, int y, const char* text, int length);
-  // The size of the opaque box TextOut would paint for this text.
-  CSize GetTextExtent(const char* text, int length) const;
 
  private:
   ClientImage& image_;
@@ -45,31 +42,10 @@ class CDC {
   COLORREF bkColour_;
 };
 
-namespace wnd_detail {
-// Holds the image of a CMemoryDC; a base class so that it exists before the CDC that draws on it.
-struct OwnedClientImage {
-  OwnedClientImage(int width, int height);
-  ~OwnedClientImage();
-  std::unique_ptr<ClientImage> image;
-};
-}  // namespace wnd_detail
-
-// A client image of its own with a context on it, for drawing without a window (tests, benchmarks).
-// Filled with the dialog colour at start. Text needs the layer's application object to exist.
-class CMemoryDC : private wnd_detail::OwnedClientImage, public CDC {
- public:
-  CMemoryDC(int width, int height);
-  ~CMemoryDC() override;
-  CRect ClientRect() const;
-};
-
-// The context of one paint cycle of a window (BeginPaint in the constructor, EndPaint in the
-// destructor); it draws on the window's client image like any context of that window.
+// The context of one paint cycle of a window. It draws on the window's client image like any
+// context of that window; the layer shows the image once the paint handler has returned, so there
+// is nothing to begin or end here.
 class CPaintDC : public CDC {
  public:
   explicit CPaintDC(CWnd* window);
-  ~CPaintDC() override;
-
- private:
-  CWnd* window_;
 };

@@ -191,8 +191,6 @@ ClientImage& WndAccess::ImageOf(CWnd* window) {
   return *State(*dialog).image;
 }
 
-void WndAccess::EndPaint(CWnd*) {}
-
 void RunPendingPaint(CDialog& dialog) {
   DialogState& state = WndAccess::State(dialog);
   state.paintPosted = false;

@@ -22,11 +22,6 @@ int CComboBox::AddString(const char* text) {
   return list->count() - 1;
 }
 
-int CComboBox::GetCount() const {
-  const QComboBox* list = ListOf(*this);
-  return list != nullptr ? list->count() : kError;
-}
-
 int CComboBox::GetCurSel() const {
   const QComboBox* list = ListOf(*this);
   return list != nullptr ? list->currentIndex() : kError;

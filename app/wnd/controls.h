@@ -15,7 +15,6 @@ class CComboBox : public CWnd {
   static constexpr int kError = -1;
   // Appends the item; returns its index.
   int AddString(const char* text);
-  int GetCount() const;
   // The selected index, or -1 when nothing is selected.
   int GetCurSel() const;
   // Selects the item (-1: none); returns index, or kError for an index out of range.

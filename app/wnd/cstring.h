@@ -12,10 +12,7 @@ class CString {
   CString& operator=(const char* text);
   operator const char*() const { return text_.c_str(); }  // NOLINT: used where a text is wanted
   const char* GetString() const { return text_.c_str(); }
-  int GetLength() const { return static_cast<int>(text_.size()); }
-  bool IsEmpty() const { return text_.empty(); }
 
-  friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
   friend bool operator!=(const CString& a, const CString& b) { return a.text_ != b.text_; }
 
  private:

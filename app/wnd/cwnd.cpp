@@ -149,10 +149,6 @@ int CWnd::GetWindowText(char* buffer, int maxCount) const {
 
 void CWnd::GetWindowText(CString& text) const { text = ToLatin1(TextOf(*link_)).c_str(); }
 
-int CWnd::GetWindowTextLength() const {
-  return static_cast<int>(ToLatin1(TextOf(*link_)).size());
-}
-
 void CWnd::SetWindowText(const char* text) {
   QWidget* widget = link_->widget;
   if (widget == nullptr) return;
@@ -215,8 +211,6 @@ CWnd* CWnd::GetDlgItem(int id) const {
   return nullptr;
 }
 
-int CWnd::GetDlgCtrlID() const { return link_->id; }
-
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
   if (parent == nullptr) return FALSE;
   CWnd* item = parent->GetDlgItem(static_cast<int>(id));
@@ -226,10 +220,6 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 }
 
 BOOL CWnd::IsAttached() const { return link_->widget != nullptr ? TRUE : FALSE; }
-
-void CWnd::SetFocus() {
-  if (link_->widget != nullptr) link_->widget->setFocus(Qt::OtherFocusReason);
-}
 
 CDC* CWnd::GetDC() {
   if (link_->kind != WndKind::kDialog || link_->dialog == nullptr) return nullptr;

@@ -105,7 +105,6 @@ class CWnd : public CCmdTarget {
   // a drop-down list gives its selected item's text. Returns the number of characters copied.
   int GetWindowText(char* buffer, int maxCount) const;
   void GetWindowText(CString& text) const;
-  int GetWindowTextLength() const;
   // Replaces the text; an edit box sends EN_CHANGE before this returns, also when the text is
   // the same as before. A drop-down list keeps its selection.
   void SetWindowText(const char* text);
@@ -122,12 +121,10 @@ class CWnd : public CCmdTarget {
 
   // The window of a dialog's control, or null.
   CWnd* GetDlgItem(int id) const;
-  int GetDlgCtrlID() const;
   // Makes this object stand for control id of the dialog parent.
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
   // FALSE while this object stands for no window (before attaching, after its dialog ended).
   BOOL IsAttached() const;
-  void SetFocus();
 
   // A context of the whole client area that stays usable until ReleaseDC (or until the window's
   // object is destroyed); null for a window without a client image.

@@ -141,7 +141,7 @@ TEST_F(ReadoutTest, GraphPointsSurviveAndReleaseRestoresThePicture) {
   EXPECT_FALSE(g_crosshairActive);
   EXPECT_EQ(Rows(50, 400), before);
   EXPECT_EQ(ReadoutInk(), 0);
-  EXPECT_EQ(g_strBlank, std::string(kEraserBlanks, ' '));
+  EXPECT_STREQ(g_strBlank, std::string(kEraserBlanks, ' ').c_str());
 }
 
 // Out of the active region with the button held: marks and readout go, the aim point stays;
@@ -280,7 +280,7 @@ std::string WidestCoordinate(const CDC& dc, int scales, bool vertical) {
     for (int a = vertical ? 61 : 30; a < (vertical ? 379 : 495); ++a) {
       ReadoutLButtonDown(host, nullptr, vertical ? PointerFor(100, a) : PointerFor(a, 100));
       const char* text = vertical ? g_readoutYText : g_readoutXText;
-      const int w = dc.GetTextExtent(text, static_cast<int>(std::strlen(text))).cx;
+      const int w = TextExtent(text, static_cast<int>(std::strlen(text))).cx;
       if (w > width) width = w, widest = text;
     }
   }
@@ -291,13 +291,14 @@ std::string WidestCoordinate(const CDC& dc, int scales, bool vertical) {
 TEST_F(ReadoutTest, EraserCoversTheWidestReadout) {
   const std::string line =
       "(" + WidestCoordinate(dc_, 9, false) + " , " + WidestCoordinate(dc_, 6, true) + ")";
-  const CSize widest = dc_.GetTextExtent(line.c_str(), static_cast<int>(line.size()));
+  const CSize widest = TextExtent(line.c_str(), static_cast<int>(line.size()));
   Paint();
   Press(300, 300);
   Release(300, 300);
-  ASSERT_GE(g_strBlank.size(), 29u);
-  ASSERT_EQ(g_strBlank.find_first_not_of(' '), std::string::npos);
-  const CSize eraser = dc_.GetTextExtent(g_strBlank.c_str(), static_cast<int>(g_strBlank.size()));
+  const std::string blanks = g_strBlank.GetString();
+  ASSERT_GE(blanks.size(), 29u);
+  ASSERT_EQ(blanks.find_first_not_of(' '), std::string::npos);
+  const CSize eraser = TextExtent(blanks.c_str(), static_cast<int>(blanks.size()));
   EXPECT_GE(eraser.cx, widest.cx) << line;
   EXPECT_GE(eraser.cy, widest.cy);
 }

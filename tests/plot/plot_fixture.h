@@ -12,6 +12,7 @@
 #include "plot/coordinate_readout.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_painter.h"
+#include "tests/support/memory_dc.h"
 
 constexpr CRect kDesignedClient{0, 0, 525, 419};
 

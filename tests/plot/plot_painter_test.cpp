@@ -44,14 +44,16 @@ TEST_F(PlotPainterTest, FrameArrowsAndAxes) {
 TEST_F(PlotPainterTest, LabelsOnTextBackground) {
   const COLORREF dialog = dc_.GetPixel(0, 0);
   Paint();
-  EXPECT_EQ(dc_.GetBkColor(), kTextBackground);
+  ASSERT_EQ(dc_.GetPixel(100, 100), kWhite);
+  dc_.TextOut(100, 100, " ", 1);
+  EXPECT_EQ(dc_.GetPixel(100, 100), kTextBackground) << "later text stands on the text background";
   const struct {
     const char* text;
     int left;
   } labels[] = {{"X", 336}, {"Y", 428}};
   for (const auto& label : labels) {
     SCOPED_TRACE(label.text);
-    const CSize box = dc_.GetTextExtent(label.text, 1);
+    const CSize box = TextExtent(label.text, 1);
     const int right = label.left + box.cx;
     const int bottom = 7 + box.cy;
     EXPECT_GT(Count(kBlack, label.left, 7, right, bottom), 0);

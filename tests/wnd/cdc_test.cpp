@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/wnd/cdc.h"
+#include "tests/support/memory_dc.h"
 
 namespace {
 

@@ -168,7 +168,9 @@ TEST(Dialog, OpensWithTemplateDataExchangeAndFocus) {
   });
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_FALSE(dialog.m_edit.IsAttached()) << "the controls go with the dialog's window";
-  EXPECT_EQ(dialog.m_edit.GetWindowTextLength(), 0);
+  CString text = "not emptied";
+  dialog.m_edit.GetWindowText(text);
+  EXPECT_STREQ(text, "") << "a detached control has no text";
 }
 
 TEST(Dialog, DataExchangeSetsTheTextOnlyWhenItDiffers) {

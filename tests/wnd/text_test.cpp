@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/wnd/cdc.h"
+#include "tests/support/memory_dc.h"
 
 namespace {
 
@@ -20,10 +21,9 @@ TEST(CdcText, TopLeftAtThePointOnAnOpaqueBoxInTwoColours) {
   const char* text = "Xy(1 , -0.5)";
   const int length = static_cast<int>(std::strlen(text));
   const CPoint at{7, 9};
-  const CSize box = dc.GetTextExtent(text, length);
+  const CSize box = TextExtent(text, length);
   ASSERT_GT(box.cx, 30);
   EXPECT_EQ(box.cy, 13) << "one line of the 11-pixel font";
-  EXPECT_EQ(dc.GetBkColor(), kWhite) << "the default background";
   ASSERT_TRUE(dc.TextOut(at.x, at.y, text, length));
   int black = 0, left = 1000, top = 1000;
   for (int y = 0; y < 40; ++y) {
@@ -56,7 +56,7 @@ TEST(CdcText, LengthLimitsWhatIsDrawn) {
   CMemoryDC prefix(60, 20), whole(60, 20);
   prefix.TextOut(2, 2, "XYZ", 1);
   whole.TextOut(2, 2, "X", 1);
-  EXPECT_EQ(prefix.GetTextExtent("XYZ", 1).cx, whole.GetTextExtent("X", 1).cx);
+  EXPECT_EQ(TextExtent("XYZ", 1).cx, TextExtent("X", 1).cx);
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 60; ++x) ASSERT_EQ(prefix.GetPixel(x, y), whole.GetPixel(x, y));
 }
@@ -66,7 +66,7 @@ TEST(CdcText, LengthNeverReadsPastTheTerminator) {
   const char text[] = "XY";
   counted.TextOut(2, 2, text, 1000);
   terminated.TextOut(2, 2, "XY", 2);
-  EXPECT_EQ(counted.GetTextExtent(text, 1000).cx, terminated.GetTextExtent("XY", 2).cx);
+  EXPECT_EQ(TextExtent(text, 1000).cx, TextExtent("XY", 2).cx);
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 60; ++x) ASSERT_EQ(counted.GetPixel(x, y), terminated.GetPixel(x, y));
 }
@@ -76,7 +76,7 @@ TEST(CdcText, NothingForNoText) {
   EXPECT_FALSE(dc.TextOut(0, 0, nullptr, 3));
   EXPECT_FALSE(dc.TextOut(0, 0, "abc", 0));
   EXPECT_FALSE(dc.TextOut(0, 0, "abc", -1));
-  EXPECT_EQ(dc.GetTextExtent(nullptr, 2).cx, 0);
+  EXPECT_EQ(TextExtent(nullptr, 2).cx, 0);
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 20; ++x) ASSERT_EQ(dc.GetPixel(x, y), kDialog);
 }

@@ -64,7 +64,6 @@ class WndAccess {
   static const DialogState& State(const CDialog& dialog) { return *dialog.state_; }
   // The client image of the window's dialog, or an empty image for any other window.
   static ClientImage& ImageOf(CWnd* window);
-  static void EndPaint(CWnd* window);
   static BOOL CallOnInitDialog(CDialog& dialog) { return dialog.OnInitDialog(); }
 };
 
@@ -75,6 +74,8 @@ std::vector<CDialog*>& ModalStack();
 
 // Paint cycle: erase what was invalidated with erase, WM_PAINT through the table, show.
 void RunPendingPaint(CDialog& dialog);
+// The size of the opaque box CDC::TextOut paints for this text; empty when it draws nothing.
+QSize TextBoxSize(const char* text, int length);
 // Sends WM_COMMAND with the control's id and the notification code to its dialog.
 void NotifyDialog(CDialog& dialog, int id, UINT code);
 // The cursor the client area shows; applied to the widget at once unless a mouse message is

@@ -1,0 +1,28 @@
+#include "tests/support/memory_dc.h"
+
+#include "app/wnd/qt/client_image.h"
+#include "app/wnd/qt/look.h"
+#include "app/wnd/qt/wnd_internal.h"
+
+namespace wndtest_detail {
+
+OwnedClientImage::OwnedClientImage(int width, int height)
+    : image(std::make_unique<ClientImage>(width, height)) {
+  image->Fill(kDialogColour);
+}
+
+OwnedClientImage::~OwnedClientImage() = default;
+
+}  // namespace wndtest_detail
+
+CMemoryDC::CMemoryDC(int width, int height)
+    : wndtest_detail::OwnedClientImage(width, height), CDC(*image) {}
+
+CMemoryDC::~CMemoryDC() = default;
+
+CRect CMemoryDC::ClientRect() const { return CRect{0, 0, image->Width(), image->Height()}; }
+
+CSize TextExtent(const char* text, int length) {
+  const QSize box = TextBoxSize(text, length);
+  return CSize{box.width(), box.height()};
+}
