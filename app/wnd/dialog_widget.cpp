@@ -1,6 +1,7 @@
 #include "app/wnd/dialog_widget.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -119,10 +120,25 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
 void DialogWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
+  if (windowState() & Qt::WindowMaximized) {
+    RefuseMaximised();
+    return;
+  }
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
   if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
     dialog_.InvalidateRect(nullptr, TRUE);
   }
+}
+
+// The dialog keeps its size, but a title bar drawn by the toolkit itself (on Wayland) offers
+// "maximise" whatever the window says. A Wayland compositor keeps an acknowledged maximised
+// state for the surface's next frame and ends the connection when that frame is smaller, so
+// there the surface is mapped anew (the compositor places it again).
+void DialogWidget::RefuseMaximised() {
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  hide();
+  show();
 }
 
 unsigned VirtualKeyOf(int qtKey) {
