@@ -30,8 +30,8 @@ wl_now_ms() { date +%s%3N; }
 # private runtime directory; returns once Weston's socket and output window exist.
 wl_start_weston() {
   local started
-  started=$(wl_now_ms)
   e2e_start_xvfb "$1"
+  started=$(wl_now_ms)
   WL_OUTPUT_WIDTH=${1%x*} WL_OUTPUT_HEIGHT=${1#*x}
   mkdir -m 700 "$E2E_DIR/runtime"
   export XDG_RUNTIME_DIR="$E2E_DIR/runtime" WAYLAND_DISPLAY=wayland-e2e
@@ -53,7 +53,9 @@ wl_start_weston() {
   done
   E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --sync --class weston | head -n 1) || true
   [ -n "$E2E_WINDOW" ] || e2e_die "no output window of Weston within ${E2E_TIMEOUT}s"
-  echo "Weston ready after $(($(wl_now_ms) - started)) ms (Xvfb included)"
+  echo "Weston ready after $(($(wl_now_ms) - started)) ms"
+  # The keys reach Weston's seat while its output window has the X input focus.
+  timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"
   # The pointer's picture lies down and right of its hot spot: in the corner it shows nowhere.
   timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_OUTPUT_WIDTH - 1)) $((WL_OUTPUT_HEIGHT - 1))
 }
@@ -96,7 +98,10 @@ wl_start_program() {
 # e2e_shoot NAME, for Weston: the whole output as $E2E_DIR/NAME.png, and the client area cut
 # from it as NAME.ppm (8 bits a sample), as e2e_wait_for expects.
 e2e_shoot() {
-  wl_find_window || return 1
+  if ! wl_find_window; then
+    kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_die "the program ended: $(cat "$E2E_DIR/program.err")"
+    return 1
+  fi
   local dir="$E2E_DIR/shooter" shot
   rm -rf "$dir" && mkdir "$dir"
   (cd "$dir" && timeout "$E2E_TIMEOUT" weston-screenshooter >/dev/null 2>&1) || return 1
