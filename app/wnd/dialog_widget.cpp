@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 #include "app/wnd/wnd_internal.h"
@@ -130,13 +131,15 @@ void DialogWidget::changeEvent(QEvent* event) {
   }
 }
 
-// The dialog keeps its size, but a title bar drawn by the toolkit itself (on Wayland) offers
-// "maximise" whatever the window says. A Wayland compositor keeps an acknowledged maximised
-// state for the surface's next frame and ends the connection when that frame is smaller, so
-// there the surface is mapped anew (the compositor places it again).
+// The dialog keeps its size, but the title bar the toolkit draws itself on Wayland offers
+// "maximise" whatever the window says. A compositor may hold the maximised state it has sent
+// for the surface's next frame and end the connection when that frame is smaller (Weston
+// does), so a window the user sees is hidden and shown anew; the compositor places it again.
+// One not yet exposed is not: a compositor that maximises every new window would loop.
 void DialogWidget::RefuseMaximised() {
   setWindowState(windowState() & ~Qt::WindowMaximized);
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (windowHandle() == nullptr || !windowHandle()->isExposed()) return;
   hide();
   show();
 }
