@@ -2,9 +2,9 @@
 # Wayland steps for the end-to-end tests, on top of e2e_lib.sh (source that first): Weston's x11
 # backend inside our own Xvfb server, so that xdotool's input reaches Weston's seat; the program
 # as a native Wayland client with no X display to fall back to; its window found in Weston's scene
-# graph; screenshots of the whole output
-# with weston-screenshooter, cut to the client area. Weston's output window lies at the top-left
-# of the X screen, so X screen and Weston coordinates agree.
+# graph; screenshots of the whole output with weston-screenshooter, cut to the client area.
+# Weston's output window lies at the top-left of the X screen, so X screen and Weston coordinates
+# agree.
 
 E2E_WESTON_PID=""
 WL_OUTPUT_WIDTH=0
@@ -16,8 +16,8 @@ WL_CLIENT=()  # its client area, the same way
 # close box 17 and "maximise" 40 left of the right edge.
 WL_BORDER=3
 WL_TITLE_BAR=30
-WL_CLOSE_BOX=17
-WL_MAXIMISE_BOX=40
+# shellcheck disable=SC2034 # the test scripts name the buttons
+WL_CLOSE_BOX=17 WL_MAXIMISE_BOX=40
 
 wl_require_tools() {
   e2e_require_tools weston weston-screenshooter weston-debug convert compare
@@ -51,9 +51,10 @@ wl_start_weston() {
     [ "$SECONDS" -lt "$deadline" ] || e2e_die "Weston made no socket within ${E2E_TIMEOUT}s"
     sleep 0.01
   done
-  E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --sync --class weston | head -n 1) || true
-  [ -n "$E2E_WINDOW" ] || e2e_die "no output window of Weston within ${E2E_TIMEOUT}s"
   echo "Weston ready after $(($(wl_now_ms) - started)) ms"
+  # Weston opens its output window before it makes the socket.
+  E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --class weston | head -n 1) || true
+  [ -n "$E2E_WINDOW" ] || e2e_die "Weston has no output window on the X screen"
   # The keys reach Weston's seat while its output window has the X input focus.
   timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"
   # The pointer's picture lies down and right of its hot spot: in the corner it shows nowhere.
