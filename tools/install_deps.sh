@@ -3,11 +3,11 @@
 # missing. Usage: tools/install_deps.sh run|test
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libegl-dev
-  fonts-dejavu-core)
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  libegl-dev fonts-dejavu-core)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
-  libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
-  locales)
+  libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils weston appstream
+  desktop-file-utils locales)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;

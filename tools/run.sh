@@ -27,9 +27,22 @@ x_display_usable() {
   esac
 }
 
-if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && ! x_display_usable; then
+# A Wayland display is usable when its socket exists: WAYLAND_DISPLAY names it (a path, or a
+# name in XDG_RUNTIME_DIR), or a Wayland session implies wayland-0.
+wayland_display_usable() {
+  [ -n "${WAYLAND_SOCKET:-}" ] && return 0
+  [ -n "${WAYLAND_DISPLAY:-}" ] || [ "${XDG_SESSION_TYPE:-}" = wayland ] || return 1
+  local name="${WAYLAND_DISPLAY:-wayland-0}"
+  case "$name" in
+    /*) [ -S "$name" ] ;;
+    *) [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -S "$XDG_RUNTIME_DIR/$name" ] ;;
+  esac
+}
+
+if [ -z "${QT_QPA_PLATFORM:-}" ] && ! wayland_display_usable && ! x_display_usable; then
   echo "fxplot needs a display and none was found: run it under a virtual X server with" \
-    "\"xvfb-run -a tools/run.sh\" (Debian packages xvfb and xauth), or set DISPLAY to a running X server." >&2
+    "\"xvfb-run -a tools/run.sh\" (Debian packages xvfb and xauth), or set DISPLAY to a running X server" \
+    "or WAYLAND_DISPLAY to a running Wayland compositor." >&2
   exit 1
 fi
 exec "$build/app/fxplot"

@@ -14,10 +14,11 @@ e2e_die() {
   exit 1
 }
 
-# Ends the script with the test-skipped status when a tool is missing.
+# Ends the script with the test-skipped status when a tool is missing (the X tools, and those
+# named).
 e2e_require_tools() {
   local tool missing=()
-  for tool in Xvfb xdotool import timeout; do
+  for tool in Xvfb xdotool import timeout "$@"; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -31,7 +32,7 @@ e2e_cleanup() {
   local status=$?
   trap - EXIT
   local pid
-  for pid in "$E2E_PROGRAM_PID" "$E2E_XVFB_PID"; do
+  for pid in "$E2E_PROGRAM_PID" "${E2E_WESTON_PID:-}" "$E2E_XVFB_PID"; do
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

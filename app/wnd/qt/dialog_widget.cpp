@@ -1,10 +1,12 @@
 #include "app/wnd/qt/dialog_widget.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 #include "app/wnd/qt/wnd_internal.h"
@@ -119,10 +121,27 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
 void DialogWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
+  if (windowState() & Qt::WindowMaximized) {
+    RefuseMaximised();
+    return;
+  }
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
   if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
     dialog_.InvalidateRect(nullptr, TRUE);
   }
+}
+
+// The dialog keeps its size, but the title bar the toolkit draws itself on Wayland offers
+// "maximise" whatever the window says. A compositor may hold the maximised state it has sent
+// for the surface's next frame and end the connection when that frame is smaller (Weston
+// does), so a window the user sees is hidden and shown anew; the compositor places it again.
+// One not yet exposed is not: a compositor that maximises every new window would loop.
+void DialogWidget::RefuseMaximised() {
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (windowHandle() == nullptr || !windowHandle()->isExposed()) return;
+  hide();
+  show();
 }
 
 unsigned VirtualKeyOf(int qtKey) {

@@ -26,6 +26,8 @@ class DialogWidget : public QWidget {
   // Sends the mouse message when the pointer is over the dialog's own surface (not over a
   // control, not outside the client area).
   void DeliverMouse(unsigned message, QMouseEvent* event);
+  // A fixed-size dialog is never maximised: the state is taken back at once.
+  void RefuseMaximised();
 
   CDialog& dialog_;
 };
