@@ -95,7 +95,7 @@ COLORREF CDC::GetBkColor() const { return bkColour_; }
 BOOL CDC::TextOut(int x, int y, const char* text, int length) {
   if (!TextUsable(text, length) || image_.Image().isNull()) return FALSE;
   const QString string = TextOf(text, length);
-  const QFont font = DialogFont();
+  const QFont font = ClientTextFont();
   const QFontMetrics metrics(font);
   QPainter painter(&image_.Image());
   painter.fillRect(x, y, metrics.horizontalAdvance(string), metrics.height(),
@@ -110,7 +110,7 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length) {
 
 CSize CDC::GetTextExtent(const char* text, int length) const {
   if (!TextUsable(text, length)) return CSize{};
-  const QFontMetrics metrics(DialogFont());
+  const QFontMetrics metrics(ClientTextFont());
   return CSize{metrics.horizontalAdvance(TextOf(text, length)), metrics.height()};
 }
 

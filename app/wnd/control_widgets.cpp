@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -74,16 +73,25 @@ void StaticTextWidget::SetText(const QString& text) {
 
 void StaticTextWidget::FitText() {
   fitted_ = font();
-  const qreal blank = QFontMetricsF(fitted_).horizontalAdvance(QLatin1Char(' '));
-  for (qreal narrower = 1; narrower <= blank / 2; narrower += 1) {
-    if (QFontMetrics(fitted_).horizontalAdvance(text_) <= width()) return;
-    fitted_.setWordSpacing(-narrower);
+  if (QFontMetrics(fitted_).horizontalAdvance(text_) <= width()) return;
+  const int blank = QFontMetrics(fitted_).horizontalAdvance(QLatin1Char(' '));
+  QFont narrowed = fitted_;
+  for (int narrower = 1; narrower < blank; ++narrower) {
+    narrowed.setWordSpacing(-narrower);
+    if (QFontMetrics(narrowed).horizontalAdvance(text_) <= width()) {
+      fitted_ = narrowed;
+      return;
+    }
   }
 }
 
 QSize StaticTextWidget::TextSize() const {
   const QFontMetrics metrics(fitted_);
   return QSize(metrics.horizontalAdvance(text_), metrics.height());
+}
+
+int StaticTextWidget::Advance(const QString& text) const {
+  return QFontMetrics(fitted_).horizontalAdvance(text);
 }
 
 void StaticTextWidget::paintEvent(QPaintEvent*) {

@@ -12,8 +12,9 @@
 class CDialog;
 
 // Left-aligned one-line text on the dialog colour, blanks kept as they are, clipped to its
-// rectangle. A text wider than the rectangle narrows its blanks (down to half their width) to
-// fit. Mouse events pass through it to the dialog, as with a static text.
+// rectangle. A text wider than the rectangle narrows its blanks by whole pixels, keeping at
+// least one, where that makes it fit; one that does not fit even so is drawn as it is, clipped
+// at the right edge. Mouse events pass through it to the dialog, as with a static text.
 class StaticTextWidget : public QWidget {
  public:
   StaticTextWidget(const QString& text, QWidget* parent);
@@ -21,6 +22,8 @@ class StaticTextWidget : public QWidget {
   void SetText(const QString& text);
   // Width and height of the text as drawn.
   QSize TextSize() const;
+  // Width of another text drawn as this one's (the same narrowing).
+  int Advance(const QString& text) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

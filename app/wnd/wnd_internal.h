@@ -54,6 +54,7 @@ struct DialogState {
   CursorChoice cursor;                  // what the client area shows
   CursorChoice pendingCursor;           // chosen while a mouse message is handled
   bool choosingCursor = false;
+  bool centrePending = false;  // placed before its frame was known
 };
 
 class WndAccess {
@@ -75,6 +76,8 @@ std::vector<CDialog*>& ModalStack();
 
 // Paint cycle: erase what was invalidated with erase, WM_PAINT through the table, show.
 void RunPendingPaint(CDialog& dialog);
+// Centres the dialog again once the window manager has framed it, so that the frame is centred.
+void FrameKnown(CDialog& dialog);
 // Sends WM_COMMAND with the control's id and the notification code to its dialog.
 void NotifyDialog(CDialog& dialog, int id, UINT code);
 // The cursor the client area shows; applied to the widget at once unless a mouse message is
