@@ -11,13 +11,13 @@ namespace {
 
 constexpr int kFontPixels = 11;
 
-QFont Font(const QString& family, QFont::StyleStrategy strategy) {
+QFont Font(const QString& family, QFont::StyleStrategy strategy,
+           QFont::HintingPreference hinting) {
   QFont font(family);
   font.setStyleHint(QFont::SansSerif, strategy);
   font.setPixelSize(kFontPixels);
   font.setWeight(QFont::Normal);
-  // Whole-pixel glyphs and advances, whatever the desktop's own setting.
-  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setHintingPreference(hinting);  // whatever the desktop's own setting
   return font;
 }
 
@@ -63,14 +63,18 @@ QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(
 
 }  // namespace
 
-// Liberation Sans has the widths of the font the templates were laid out for: the texts fit
-// their rectangles without pulling the letters together.
+// Chosen by measuring at 11 pixels: the texts of the templates fit their rectangles (narrowing
+// some runs of blanks), and neighbouring glyphs stay apart in grey antialiasing, which they do
+// not in the wider fonts. Snapped to whole pixels vertically only, so letters keep their places.
 QFont DialogFont() {
-  return Font(QStringLiteral("Liberation Sans"),
-              QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  return Font(QStringLiteral("DejaVu Sans Condensed"),
+              QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias),
+              QFont::PreferVerticalHinting);
 }
 
-QFont ClientTextFont() { return Font(QStringLiteral("DejaVu Sans"), QFont::NoAntialias); }
+QFont ClientTextFont() {
+  return Font(QStringLiteral("DejaVu Sans"), QFont::NoAntialias, QFont::PreferFullHinting);
+}
 
 QPalette DialogPalette() {
   const QColor face = Colour(kDialogColour);

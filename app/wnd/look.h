@@ -12,8 +12,8 @@ class QWidget;
 
 constexpr COLORREF kDialogColour = RGB(236, 233, 216);
 
-// The controls' font: 8-point sans serif at 96 dots per inch (11 pixels) with the metrics the
-// templates were laid out for, hinted and antialiased in grey, whatever the desktop's settings.
+// The controls' font: 8-point sans serif at 96 dots per inch (11 pixels) whose texts fit the
+// templates' rectangles, hinted and antialiased in grey, whatever the desktop's settings.
 QFont DialogFont();
 // The font of text drawn into a client image: pure black glyphs without antialiasing, since the
 // readout's erase tells marks from the picture by exact colours.
