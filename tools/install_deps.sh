@@ -4,10 +4,10 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libegl-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core fonts-dejavu-extra)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
   libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils appstream desktop-file-utils
-  locales)
+  locales openbox)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
