@@ -246,10 +246,25 @@ void CheckStripEqual(const ClientView& a, const ClientView& b, Report& report) {
       if (a.At(x, y) != b.At(x, y)) report.Fail("readout strip differs at " + At(x, y));
 }
 
+// The controls stand over the client image; their antialiased texts may hold any grey, the
+// marker colour among them, which the guide erase never sees (it reads the client image).
+bool OverControl(int x, int y) {
+  struct Box {
+    int left, top, right, bottom;
+  };
+  static const Box kControls[] = {{284, 5, 329, 26},    {156, 401, 363, 418}, {351, 5, 423, 26},
+                                  {443, 5, 515, 26},    {9, 28, 515, 41},     {477, 401, 513, 418},
+                                  {9, 5, 269, 26},      {269, 5, 284, 26}};
+  for (const Box& b : kControls)
+    if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+  return false;
+}
+
 void CheckNoMarker(const ClientView& view, Report& report) {
   for (int y = 0; y < kClientHeight; ++y)
     for (int x = 0; x < kClientWidth; ++x)
-      if (view.At(x, y) == kMarker) report.Fail("marker pixel left at " + At(x, y));
+      if (view.At(x, y) == kMarker && !OverControl(x, y))
+        report.Fail("marker pixel left at " + At(x, y));
 }
 
 void CheckHeld(const ClientView& shot, const ClientView& before, int ax, int ay,
