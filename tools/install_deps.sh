@@ -4,9 +4,9 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
-  libegl-dev fonts-dejavu-core)
+  libegl-dev fonts-dejavu-core fonts-dejavu-extra)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
-  libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils weston appstream
+  libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils weston openbox appstream
   desktop-file-utils locales)
 
 case "${1:-run}" in

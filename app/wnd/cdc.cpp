@@ -97,13 +97,13 @@ COLORREF CDC::SetBkColor(COLORREF colour) {
 
 QSize TextBoxSize(const char* text, int length) {
   if (!TextUsable(text, length)) return QSize(0, 0);
-  return BoxOf(QFontMetrics(DialogFont()), TextOf(text, length));
+  return BoxOf(QFontMetrics(ClientTextFont()), TextOf(text, length));
 }
 
 BOOL CDC::TextOut(int x, int y, const char* text, int length) {
   if (!TextUsable(text, length) || image_.Image().isNull()) return FALSE;
   const QString string = TextOf(text, length);
-  const QFont font = DialogFont();
+  const QFont font = ClientTextFont();
   const QFontMetrics metrics(font);
   QPainter painter(&image_.Image());
   painter.fillRect(QRect(QPoint(x, y), BoxOf(metrics, string)), QColor(ToQRgb(bkColour_)));

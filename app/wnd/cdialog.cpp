@@ -86,7 +86,8 @@ void BuildWindow(CDialog& dialog, DialogState& state, CDialog* owner) {
   auto* window = new DialogWidget(dialog, ownerWidget, FrameFlags(t, ownerWidget != nullptr));
   ApplyLook(*window);
   window->setFixedSize(state.image->Width(), state.image->Height());
-  window->setWindowModality(Qt::ApplicationModal);
+  // Modal over its owner; a dialog without one blocks nothing and is not announced as modal.
+  window->setWindowModality(ownerWidget != nullptr ? Qt::ApplicationModal : Qt::NonModal);
   state.widget = window;
   WndAccess::Link(dialog).widget = window;
   dialog.SetWindowText(t.caption);
@@ -97,23 +98,29 @@ void BuildWindow(CDialog& dialog, DialogState& state, CDialog* owner) {
   BuildControls(dialog, state, *window);
 }
 
+QPoint FrameMargin(const QWidget& window) {
+  return window.geometry().topLeft() - window.frameGeometry().topLeft();
+}
+
 // Centred on the screen, or over the owner; only where the platform lets a program place its
 // windows (a Wayland compositor places them itself).
 void Place(DialogState& state, CDialog* owner) {
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
   QWidget& window = *state.widget;
   QRect area;
-  QPoint margin;
+  // A window not yet framed is assumed framed as thick as its owner.
+  QPoint margin = FrameMargin(window);
   if (owner != nullptr && WndAccess::State(*owner).widget != nullptr) {
     const QWidget& ownerWindow = *WndAccess::State(*owner).widget;
     area = ownerWindow.frameGeometry();
-    margin = ownerWindow.geometry().topLeft() - ownerWindow.frameGeometry().topLeft();
+    if (margin.isNull()) margin = FrameMargin(ownerWindow);
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
     area = screen->availableGeometry();
   } else {
     return;
   }
-  // The frame is assumed as thick as the owner's (a window not yet shown has no frame yet).
+  // A frame not known yet: centred again once the window manager has framed the window.
+  state.centrePending = margin.isNull();
   const QSize frame = window.size() + QSize(2 * margin.x(), margin.y() + margin.x());
   QPoint topLeft = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -150,7 +157,7 @@ void TearDown(CDialog& dialog, DialogState& state) {
   delete state.widget.data();
   WndAccess::Link(dialog).widget = nullptr;
   state.eraseRegion = QRegion();
-  state.paintPending = state.paintPosted = false;
+  state.paintPending = state.paintPosted = state.centrePending = false;
   state.cursor = state.pendingCursor = CursorChoice{};
 }
 
@@ -202,6 +209,14 @@ void RunPendingPaint(CDialog& dialog) {
   state.eraseRegion = QRegion();
   dialog.SendMessage(WM_PAINT);
   if (state.widget != nullptr) state.widget->update();
+}
+
+void FrameKnown(CDialog& dialog) {
+  DialogState& state = WndAccess::State(dialog);
+  if (!state.centrePending || state.widget == nullptr || FrameMargin(*state.widget).isNull()) {
+    return;
+  }
+  Place(state, state.owner);
 }
 
 void NotifyDialog(CDialog& dialog, int id, UINT code) {

@@ -49,10 +49,13 @@ TEST_F(PlotDialogTest, ControlsStandAtTheirPixelRectangles) {
         {9, 28, 515, 41},   {477, 401, 513, 418}, {9, 5, 269, 26},   {269, 5, 284, 26},
     };
     ASSERT_EQ(controls.size(), 8u);
+    constexpr std::size_t kLabel = 4;  // checked below: it alone may be clipped
     for (std::size_t i = 0; i < controls.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(controls[i].rect, expected[i]);
-      EXPECT_LE(controls[i].textSize.cx, controls[i].rect.Width()) << controls[i].text;
+      if (i != kLabel) {
+        EXPECT_LE(controls[i].textSize.cx, controls[i].rect.Width()) << controls[i].text;
+      }
       EXPECT_LE(controls[i].textSize.cy, controls[i].rect.Height()) << controls[i].text;
     }
     const std::string label = controls[4].text;
@@ -65,6 +68,22 @@ TEST_F(PlotDialogTest, ControlsStandAtTheirPixelRectangles) {
     EXPECT_EQ(controls[3].items, (std::vector<std::string>{"0.25 cm", "0.5 cm", "1 cm", "2 cm",
                                                            "3 cm", "4 cm"}));
     EXPECT_TRUE(controls[0].isDefault);
+  });
+}
+
+// Laid out for its font, the label line spans its rectangle: "Mashtab" stands between the two
+// lists, and at most the last underscore is clipped at the right edge.
+TEST_F(PlotDialogTest, LabelLineSpansItsRectangle) {
+  Run([](CPlotDlg& d) {
+    const wndtest::ControlInfo label = wndtest::Controls(d)[4];
+    const auto advance = [&](std::size_t count) {
+      return wndtest::StaticTextAdvance(d, 4, label.text.substr(0, count));
+    };
+    const std::size_t mashtab = label.text.find("Mashtab");
+    ASSERT_NE(mashtab, std::string::npos);
+    EXPECT_GT(label.rect.left + advance(mashtab), 390) << "between the lists, not under X's";
+    EXPECT_LE(advance(label.text.size() - 1), label.rect.Width()) << "one underscore clipped at most";
+    EXPECT_GE(label.rect.left + advance(label.text.size()), 505) << "underscores reach column 505";
   });
 }
 

@@ -11,6 +11,11 @@
 //   e2e_check dots     SCALE SHOT X Y [X Y...]  each listed client pixel is black
 //   e2e_check marked   SCALE SHOT AX AY         some guide mark on row AY and on column AX, and
 //                                               a readout
+//   e2e_check shapes   SCALE SHOT L T R B MIN   at least MIN 8-connected shapes of dark pixels in
+//                                               the client rectangle (any window's client area)
+//   e2e_check differs  SCALE SHOT OTHER L T R B the client rectangle differs between the shots
+//   e2e_check label    SCALE SHOT               the label line's underscores reach column 505 and
+//                                               "Mashtab" begins right of column 390
 //
 // SCALE is the whole factor the window was shown at; each client pixel must then be a uniform
 // SCALE x SCALE block in the screenshot. Exit status 0 when every check holds, 1 when one fails,
@@ -241,10 +246,25 @@ void CheckStripEqual(const ClientView& a, const ClientView& b, Report& report) {
       if (a.At(x, y) != b.At(x, y)) report.Fail("readout strip differs at " + At(x, y));
 }
 
+// The controls stand over the client image; their antialiased texts may hold any grey, the
+// marker colour among them, which the guide erase never sees (it reads the client image).
+bool OverControl(int x, int y) {
+  struct Box {
+    int left, top, right, bottom;
+  };
+  static const Box kControls[] = {{284, 5, 329, 26},    {156, 401, 363, 418}, {351, 5, 423, 26},
+                                  {443, 5, 515, 26},    {9, 28, 515, 41},     {477, 401, 513, 418},
+                                  {9, 5, 269, 26},      {269, 5, 284, 26}};
+  for (const Box& b : kControls)
+    if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+  return false;
+}
+
 void CheckNoMarker(const ClientView& view, Report& report) {
   for (int y = 0; y < kClientHeight; ++y)
     for (int x = 0; x < kClientWidth; ++x)
-      if (view.At(x, y) == kMarker) report.Fail("marker pixel left at " + At(x, y));
+      if (view.At(x, y) == kMarker && !OverControl(x, y))
+        report.Fail("marker pixel left at " + At(x, y));
 }
 
 void CheckHeld(const ClientView& shot, const ClientView& before, int ax, int ay,
@@ -276,6 +296,69 @@ void CheckMarked(const ClientView& view, int ax, int ay, Report& report) {
   if (ReadoutRightEdge(view) < 0) report.Fail("no readout text under the frame");
 }
 
+// The 8-connected shapes of dark pixels inside the rectangle (left, top included).
+int CountShapes(const ClientView& view, int left, int top, int right, int bottom) {
+  const int width = right - left, height = bottom - top;
+  if (width <= 0 || height <= 0) return 0;
+  std::vector<char> seen(static_cast<std::size_t>(width) * height, 0);
+  const auto index = [&](int x, int y) {
+    return static_cast<std::size_t>(y - top) * width + (x - left);
+  };
+  int shapes = 0;
+  std::vector<std::pair<int, int>> stack;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      if (seen[index(x, y)] || !Dark(view.At(x, y))) continue;
+      ++shapes;
+      seen[index(x, y)] = 1;
+      stack.push_back({x, y});
+      while (!stack.empty()) {
+        const auto [cx, cy] = stack.back();
+        stack.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = cx + dx, ny = cy + dy;
+            if (nx < left || nx >= right || ny < top || ny >= bottom) continue;
+            if (seen[index(nx, ny)] || !Dark(view.At(nx, ny))) continue;
+            seen[index(nx, ny)] = 1;
+            stack.push_back({nx, ny});
+          }
+      }
+    }
+  return shapes;
+}
+
+bool Differs(const ClientView& a, const ClientView& b, int left, int top, int right, int bottom) {
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (a.At(x, y) != b.At(x, y)) return true;
+  return false;
+}
+
+// The label line, rectangle (9, 28)-(515, 41): its underscores are the row of it with the most
+// dark pixels; "Mashtab" is the first dark pixel above them right of the formula box's end.
+void CheckLabel(const ClientView& view, Report& report) {
+  constexpr int kLeft = 9, kTop = 28, kRight = 515, kBottom = 41, kFormulaEnd = 269;
+  int underscores = -1, most = 0;
+  for (int y = kTop; y < kBottom; ++y) {
+    int dark = 0;
+    for (int x = kLeft; x < kRight; ++x) dark += Dark(view.At(x, y)) ? 1 : 0;
+    if (dark > most) most = dark, underscores = y;
+  }
+  if (underscores < 0) {
+    report.Fail("no label line");
+    return;
+  }
+  int end = -1, mashtab = -1;
+  for (int x = kLeft; x < kRight; ++x)
+    if (Dark(view.At(x, underscores))) end = x;
+  for (int x = kRight - 1; x >= kFormulaEnd; --x)
+    for (int y = kTop; y < underscores - 1; ++y)
+      if (Dark(view.At(x, y))) mashtab = x;
+  if (end < 505) report.Fail("the underscores end at column " + std::to_string(end));
+  if (mashtab <= 390) report.Fail("\"Mashtab\" begins at column " + std::to_string(mashtab));
+}
+
 struct Args {
   std::string command;
   int scale = 0;
@@ -287,6 +370,7 @@ int Check(const Args& args, const std::vector<PpmImage>& shots) {
   std::vector<ClientView> views;
   for (const PpmImage& shot : shots) {
     views.emplace_back(shot, args.scale);
+    if (args.command == "shapes") continue;  // of any window
     if (!views.back().CheckSize(report)) return report.Finish();
     if (args.scale > 1) {
       views.back().CheckBlocks(0, kFrameTop, kClientWidth, kFrameBottom + 1, report);
@@ -310,6 +394,18 @@ int Check(const Args& args, const std::vector<PpmImage>& shots) {
     CheckDots(views[0], args.rest, report);
   } else if (c == "marked") {
     CheckMarked(views[0], std::atoi(args.rest[1].c_str()), std::atoi(args.rest[2].c_str()), report);
+  } else if (c == "shapes") {
+    const auto at = [&](int i) { return std::atoi(args.rest[i].c_str()); };
+    const int shapes = CountShapes(views[0], at(1), at(2), at(3), at(4));
+    std::printf("%d shapes\n", shapes);
+    if (shapes < at(5))
+      report.Fail(std::to_string(shapes) + " shapes, expected at least " + args.rest[5]);
+  } else if (c == "differs") {
+    const auto at = [&](int i) { return std::atoi(args.rest[i].c_str()); };
+    if (!Differs(views[0], views[1], at(2), at(3), at(4), at(5)))
+      report.Fail("the rectangle looks the same in both");
+  } else if (c == "label") {
+    CheckLabel(views[0], report);
   } else if (c == "wider") {
     const int edge = ReadoutRightEdge(views[0]), other = ReadoutRightEdge(views[1]);
     if (other < 0 || edge < other + 16)
@@ -324,7 +420,9 @@ int Check(const Args& args, const std::vector<PpmImage>& shots) {
 bool Shape(const std::string& command, std::size_t given, std::size_t& files, std::size_t& total) {
   files = 1;
   total = 1;
-  if (command == "empty" || command == "parabola") return true;
+  if (command == "empty" || command == "parabola" || command == "label") return true;
+  if (command == "shapes") return (total = 6), true;
+  if (command == "differs") return (files = 2, total = 6), true;
   total = given < 3 || given % 2 == 0 ? 3 : given;
   if (command == "dots") return true;
   total = 3;

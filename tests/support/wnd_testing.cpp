@@ -248,6 +248,13 @@ std::vector<ControlInfo> Controls(const CDialog& dialog) {
   return result;
 }
 
+int StaticTextAdvance(const CDialog& dialog, std::size_t index, const std::string& text) {
+  const auto& controls = WndAccess::State(dialog).controls;
+  if (index >= controls.size()) return -1;
+  auto* label = dynamic_cast<StaticTextWidget*>(WndAccess::Link(*controls[index]).widget.data());
+  return label != nullptr ? label->Advance(FromLatin1(text.c_str())) : -1;
+}
+
 FrameInfo Frame(const CDialog& dialog) {
   FrameInfo info{};
   QWidget* window = WindowOf(dialog);

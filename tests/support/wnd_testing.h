@@ -68,6 +68,9 @@ struct ControlInfo {
 };
 // Every control in template order.
 std::vector<ControlInfo> Controls(const CDialog& dialog);
+// Width of a text (Latin-1) drawn as the static text at index (template order) draws its own;
+// -1 when that control is no static text.
+int StaticTextAdvance(const CDialog& dialog, std::size_t index, const std::string& text);
 
 struct FrameInfo {
   std::string title;  // as given to the window system

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -74,24 +73,60 @@ void StaticTextWidget::SetText(const QString& text) {
 
 void StaticTextWidget::FitText() {
   fitted_ = font();
-  const qreal blank = QFontMetricsF(fitted_).horizontalAdvance(QLatin1Char(' '));
-  for (qreal narrower = 1; narrower <= blank / 2; narrower += 1) {
-    if (QFontMetrics(fitted_).horizontalAdvance(text_) <= width()) return;
-    fitted_.setWordSpacing(-narrower);
+  runNarrowing_ = singleNarrowing_ = 0;
+  const int natural = LayOut(text_, nullptr);
+  if (natural <= width()) {
+    // A rule line (ending in underscores) spreads its letters to reach its right edge.
+    if (text_.endsWith(QLatin1Char('_')) && natural < width()) {
+      fitted_.setLetterSpacing(QFont::AbsoluteSpacing,
+                               static_cast<qreal>(width() - natural) / text_.size());
+    }
+    return;
   }
+  const int blank = QFontMetrics(fitted_).horizontalAdvance(QLatin1Char(' '));
+  for (int* narrowing : {&runNarrowing_, &singleNarrowing_}) {
+    for (*narrowing = 1; *narrowing < blank; ++*narrowing) {
+      if (LayOut(text_, nullptr) <= width()) return;
+    }
+    *narrowing = blank - 1;
+  }
+  runNarrowing_ = singleNarrowing_ = 0;  // does not fit: drawn as it is, clipped
+}
+
+// Words in the font, blanks at their narrowed widths.
+int StaticTextWidget::LayOut(const QString& text, QPainter* painter) const {
+  const QFontMetrics metrics(fitted_);
+  const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+  int x = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype end = i;
+    const bool blanks = text[i] == QLatin1Char(' ');
+    while (end < text.size() && (text[end] == QLatin1Char(' ')) == blanks) ++end;
+    const qsizetype count = end - i;
+    if (blanks) {
+      x += static_cast<int>(count) * (blank - (count > 1 ? runNarrowing_ : singleNarrowing_));
+    } else {
+      const QString word = text.mid(i, count);
+      if (painter != nullptr) painter->drawText(x, metrics.ascent(), word);
+      x += metrics.horizontalAdvance(word);
+    }
+    i = end;
+  }
+  return x;
 }
 
 QSize StaticTextWidget::TextSize() const {
-  const QFontMetrics metrics(fitted_);
-  return QSize(metrics.horizontalAdvance(text_), metrics.height());
+  return QSize(LayOut(text_, nullptr), QFontMetrics(fitted_).height());
 }
+
+int StaticTextWidget::Advance(const QString& text) const { return LayOut(text, nullptr); }
 
 void StaticTextWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   painter.setFont(fitted_);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(0, QFontMetrics(fitted_).ascent(), text_);
+  LayOut(text_, &painter);
 }
 
 void StaticTextWidget::changeEvent(QEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 
@@ -12,8 +13,10 @@
 class CDialog;
 
 // Left-aligned one-line text on the dialog colour, blanks kept as they are, clipped to its
-// rectangle. A text wider than the rectangle narrows its blanks (down to half their width) to
-// fit. Mouse events pass through it to the dialog, as with a static text.
+// rectangle. A text wider than the rectangle narrows its runs of blanks by whole pixels a blank
+// (keeping at least one), then its single blanks too, where that makes it fit; one that does not
+// fit even so is drawn as it is, clipped at the right edge. A rule line (ending in underscores)
+// spans its rectangle. Mouse events pass through it to the dialog, as with a static text.
 class StaticTextWidget : public QWidget {
  public:
   StaticTextWidget(const QString& text, QWidget* parent);
@@ -21,6 +24,8 @@ class StaticTextWidget : public QWidget {
   void SetText(const QString& text);
   // Width and height of the text as drawn.
   QSize TextSize() const;
+  // Width of another text drawn as this one's (the same narrowing).
+  int Advance(const QString& text) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,9 +34,13 @@ class StaticTextWidget : public QWidget {
 
  private:
   void FitText();
+  // Width of text as drawn, or with each piece drawn at its place when painter is given.
+  int LayOut(const QString& text, QPainter* painter) const;
 
   QString text_;
   QFont fitted_;
+  int runNarrowing_ = 0;     // pixels off each blank of a run of two or more
+  int singleNarrowing_ = 0;  // pixels off a single blank
 };
 
 // A flat frame; its top line runs through the middle of a text line, where a title stands.

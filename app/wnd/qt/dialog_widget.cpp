@@ -6,9 +6,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
+#include "app/wnd/qt/client_image.h"
+#include "app/wnd/qt/look.h"
 #include "app/wnd/qt/wnd_internal.h"
 
 namespace {
@@ -71,6 +75,10 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
   // One image pixel to one logical pixel; at a whole scale factor each becomes a sharp square.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(event->rect(), image.Image(), event->rect());
+  // Beyond the image (a size forced on the window where no window manager keeps it fixed):
+  // the dialog's colour until the size is restored.
+  const QRegion beyond = QRegion(event->rect()) - QRegion(image.Image().rect());
+  for (const QRect& r : beyond) painter.fillRect(r, QColor(ToQRgb(kDialogColour)));
   image.ShowingDone();
 }
 
@@ -142,6 +150,20 @@ void DialogWidget::RefuseMaximised() {
   if (windowHandle() == nullptr || !windowHandle()->isExposed()) return;
   hide();
   show();
+}
+
+void DialogWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FrameKnown(dialog_);
+}
+
+// The size is fixed; where no window manager enforces that, the dialog takes its size back.
+void DialogWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (event->size() == minimumSize() || minimumSize() != maximumSize()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (size() != minimumSize()) resize(minimumSize());
+  });
 }
 
 unsigned VirtualKeyOf(int qtKey) {

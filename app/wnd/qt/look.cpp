@@ -1,18 +1,39 @@
 #include "app/wnd/qt/look.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace {
 
 constexpr int kFontPixels = 11;
-// The texts of the templates were laid out for a narrower font: one pixel less between letters
-// fits them (with the glyphs' own shapes kept, which a horizontal squeeze would spoil).
-constexpr qreal kLetterSpacing = -1.0;
 
-// Fusion, except that a drop-down list opens below the box as a list (not as a menu over it).
+QFont Font(const QString& family, QFont::StyleStrategy strategy,
+           QFont::HintingPreference hinting) {
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif, strategy);
+  font.setPixelSize(kFontPixels);
+  font.setWeight(QFont::Normal);
+  font.setHintingPreference(hinting);  // whatever the desktop's own setting
+  return font;
+}
+
+// A dotted frame around the face of the control with the keyboard focus: unlike the frame
+// of the default button, and in the text's colour, so it shows wherever the focus is.
+void DrawFocusMark(QPainter& painter, const QRect& rect, const QPalette& palette) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(palette.color(QPalette::ButtonText), 0, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
+// Fusion, except that a drop-down list opens below the box as a list (not as a menu over it),
+// and that buttons and lists mark the keyboard focus with a dotted frame.
 class DialogStyle : public QProxyStyle {
  public:
   DialogStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -21,22 +42,38 @@ class DialogStyle : public QProxyStyle {
     if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+      DrawFocusMark(*painter, option->rect.adjusted(3, 3, -3, -3), option->palette);
+    }
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox && (option->state & State_HasFocus)) {
+      const QRect field = subControlRect(control, option, SC_ComboBoxEditField, widget);
+      DrawFocusMark(*painter, field.adjusted(-2, 0, 1, 0), option->palette);
+    }
+  }
 };
 
 QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 }  // namespace
 
+// Chosen by measuring at 11 pixels: the texts of the templates fit their rectangles (narrowing
+// some runs of blanks), and neighbouring glyphs stay apart in grey antialiasing, which they do
+// not in the wider fonts. Snapped to whole pixels vertically only, so letters keep their places.
 QFont DialogFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kFontPixels);
-  font.setWeight(QFont::Normal);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, kLetterSpacing);
-  font.setStyleStrategy(QFont::NoAntialias);
-  // Whole-pixel glyphs and advances, whatever the desktop's own setting.
-  font.setHintingPreference(QFont::PreferFullHinting);
-  return font;
+  return Font(QStringLiteral("DejaVu Sans Condensed"),
+              QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias),
+              QFont::PreferVerticalHinting);
+}
+
+QFont ClientTextFont() {
+  return Font(QStringLiteral("DejaVu Sans"), QFont::NoAntialias, QFont::PreferFullHinting);
 }
 
 QPalette DialogPalette() {

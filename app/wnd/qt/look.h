@@ -12,9 +12,12 @@ class QWidget;
 
 constexpr COLORREF kDialogColour = RGB(236, 233, 216);
 
-// 8-point sans serif at 96 dots per inch (11 pixels), one pixel narrower a letter so that the
-// texts of the templates fit their rectangles; glyphs are drawn without antialiasing.
+// The controls' font: 8-point sans serif at 96 dots per inch (11 pixels) whose texts fit the
+// templates' rectangles, hinted and antialiased in grey, whatever the desktop's settings.
 QFont DialogFont();
+// The font of text drawn into a client image: pure black glyphs without antialiasing, since the
+// readout's erase tells marks from the picture by exact colours.
+QFont ClientTextFont();
 QPalette DialogPalette();
 // Puts style, palette and font on the application (after it exists).
 void ApplyLook(QApplication& app);

@@ -54,6 +54,7 @@ struct DialogState {
   CursorChoice cursor;                  // what the client area shows
   CursorChoice pendingCursor;           // chosen while a mouse message is handled
   bool choosingCursor = false;
+  bool centrePending = false;  // placed before its frame was known
 };
 
 class WndAccess {
@@ -76,6 +77,8 @@ std::vector<CDialog*>& ModalStack();
 void RunPendingPaint(CDialog& dialog);
 // The size of the opaque box CDC::TextOut paints for this text; empty when it draws nothing.
 QSize TextBoxSize(const char* text, int length);
+// Centres the dialog again once the window manager has framed it, so that the frame is centred.
+void FrameKnown(CDialog& dialog);
 // Sends WM_COMMAND with the control's id and the notification code to its dialog.
 void NotifyDialog(CDialog& dialog, int id, UINT code);
 // The cursor the client area shows; applied to the widget at once unless a mouse message is
