@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds fxplot and runs every test: the unit, dialog and end-to-end suites (an X server under
-# Xvfb for the latter), the evaluator and painter suites again under AddressSanitizer and
+# Builds fxplot and runs every test: the unit, dialog and end-to-end suites (the latter on Xvfb,
+# under openbox, and on Wayland under Weston), the evaluator and painter suites again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the evaluator's fuzz target for a bounded time, and a build from a
 # clean copy as a user would make it with a test-only package missing. Every part is asked for
 # explicitly: a missing package fails the configure, and a skipped test fails the run.
