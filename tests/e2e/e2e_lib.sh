@@ -76,7 +76,7 @@ e2e_start_xvfb() {
 # window.
 e2e_start_program() {
   E2E_SCALE="$2"
-  mkdir -m 700 "$E2E_DIR/runtime"
+  mkdir -p -m 700 "$E2E_DIR/runtime"
   env -u WAYLAND_DISPLAY -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2" \
     XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$1" >"$E2E_DIR/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!

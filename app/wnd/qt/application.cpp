@@ -13,6 +13,7 @@ std::unique_ptr<QApplication> CreateApplication(const char* programName) {
   std::snprintf(name, sizeof name, "%s", programName != nullptr ? programName : "fxplot");
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  FixGlyphRendering();
   auto app = std::make_unique<QApplication>(count, arguments);
   // Ties the windows to the desktop entry (its icon and name) where the platform asks for it.
   QGuiApplication::setDesktopFileName(QStringLiteral("fxplot"));

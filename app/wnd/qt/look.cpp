@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -74,6 +75,28 @@ QFont DialogFont() {
 
 QFont ClientTextFont() {
   return Font(QStringLiteral("DejaVu Sans"), QFont::NoAntialias, QFont::PreferFullHinting);
+}
+
+void FixGlyphRendering() {
+  // Whether a font is antialiased at all is the font's own strategy (the client text's font
+  // asks for none); where it is, these decide how.
+  static const char kRules[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="autohint" mode="assign"><bool>false</bool></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcdnone</const></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>false</bool></edit>
+    <edit name="embolden" mode="assign"><bool>false</bool></edit>
+  </match>
+</fontconfig>)";
+  FcConfig* config = FcConfigGetCurrent();  // the desktop's configuration, loaded now
+  if (config != nullptr) {
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRules), FcFalse);
+  }
 }
 
 QPalette DialogPalette() {

@@ -19,6 +19,10 @@ QFont DialogFont();
 // readout's erase tells marks from the picture by exact colours.
 QFont ClientTextFont();
 QPalette DialogPalette();
+// Rules for drawing glyphs, added after the desktop's own font configuration so that none of its
+// settings (antialiasing off, the autohinter, subpixel order, bitmap strikes) reaches the
+// program's texts. Before the application object exists.
+void FixGlyphRendering();
 // Puts style, palette and font on the application (after it exists).
 void ApplyLook(QApplication& app);
 // The same on one top-level window, so that no desktop setting reaches it.
