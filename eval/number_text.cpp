@@ -25,13 +25,12 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 
 // Writes the decimal digits of n (n >= 0) at out; returns the number of characters.
 int WriteUnsigned(std::uint64_t n, char* out) {
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
+  int count = 1;
+  for (std::uint64_t rest = n; rest >= 10; rest /= 10) ++count;
+  for (int i = count - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + n % 10);
     n /= 10;
-  } while (n != 0);
-  for (int i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
+  }
   return count;
 }
 
@@ -45,6 +44,46 @@ int WriteFractionDigits(double fraction, int decimals, char* out, int length) {
     fraction -= digit;
   }
   return length;
+}
+
+// The five fraction digits that WriteFractionDigits gives, mostly from one product. The loop's
+// digits are the integer part of a value within 1e-11 of fraction x 1e5 (five roundings, each at
+// most 2^-50, scaled by the digits still to come), and the product lies within 7.3e-12 of it: more
+// than 1e-10 from an integer, the two integer parts agree. A fraction that is a multiple of 2^-49
+// makes every step of the loop exact, so its digits are an exact integer quotient. Otherwise
+// (close to an integer) the loop itself decides.
+int FiveFractionDigits(double fraction) {
+  const double product = fraction * 1e5;
+  const int digits = static_cast<int>(product);
+  const double apart = product - digits;  // exact: the product is below 1e5
+  if (apart > 1e-10 && apart < 1.0 - 1e-10) return digits;
+  const double scaled = fraction * 0x1p49;  // exact: a power of two
+  if (scaled == std::trunc(scaled)) {
+    // fraction x 1e5 = scaled x 3125 / 2^44, and scaled x 3125 < 2^61.
+    return static_cast<int>((static_cast<std::uint64_t>(scaled) * 3125) >> 44);
+  }
+  char loop[5];
+  WriteFractionDigits(fraction, 5, loop, 0);
+  int value = 0;
+  for (const char c : loop) value = value * 10 + (c - '0');
+  return value;
+}
+
+// Appends '.' and the digits of `digits` (below 1e5) as five decimals without trailing zeros;
+// nothing when all five are zero.
+int AppendFiveDecimals(int digits, char* out, int length) {
+  if (digits == 0) return length;
+  int count = 5;
+  while (digits % 10 == 0) {
+    digits /= 10;
+    --count;
+  }
+  out[length] = '.';
+  for (int i = count; i > 0; --i) {
+    out[length + i] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  return length + 1 + count;
 }
 
 // The writing procedure shared by both writers: integer part truncated toward zero, then up to
@@ -62,10 +101,14 @@ int WriteDecimal(double value, int decimals, char* out) {
   }
   const double fraction = value - static_cast<double>(static_cast<std::int64_t>(value));
   if (fraction != 0.0) {
-    out[length++] = '.';
-    length = WriteFractionDigits(fraction, decimals, out, length);
-    while (out[length - 1] == '0') --length;
-    if (out[length - 1] == '.') --length;
+    if (decimals == 5) {
+      length = AppendFiveDecimals(FiveFractionDigits(fraction), out, length);
+    } else {
+      out[length++] = '.';
+      length = WriteFractionDigits(fraction, decimals, out, length);
+      while (out[length - 1] == '0') --length;
+      if (out[length - 1] == '.') --length;
+    }
   }
   out[length] = '\0';
   return length;
