@@ -85,7 +85,8 @@ double Apply(FunctionCode code, double v) {
 
 }  // namespace
 
-void FunctionStep(Reduction& r, View& v, std::size_t s) {
+void FunctionStep(Reduction& r, View& v, std::size_t firstLetter) {
+  const std::size_t s = firstLetter;
   const char* t = r.text;
   std::size_t e = s;
   while (e < v.end && IsRunChar(t[e])) ++e;
@@ -102,5 +103,5 @@ void FunctionStep(Reduction& r, View& v, std::size_t s) {
   }
   while (q < v.end && IsNumberChar(t[q])) ++q;
   const double value = Apply(name->code, ReadNumberIn(t + start, t + q));
-  SpliceNumber(r, v, e - name->length, q, value);
+  RewriteAsNumber(r, v, e - name->length, q, value);
 }

@@ -39,7 +39,7 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   const double base = ReadNumberIn(t + o + 1, t + comma);
   const double argument = ReadNumberIn(t + comma + 1, t + close);
   if (argument <= 0 || base <= 0 || base == 1) g_valid = 0;
-  SpliceNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
+  RewriteAsNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
 }
 
 // Contents that no step changes: an optional sign and number characters. Reducing them would
@@ -52,7 +52,8 @@ bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
 
 }  // namespace
 
-void GroupStep(Reduction& r, View& v, std::size_t c) {
+void GroupStep(Reduction& r, View& v, std::size_t closing) {
+  std::size_t c = closing;
   char* t = r.text;
   const bool bar = t[c] == '|';
   const char opener = bar ? '|' : '(';
@@ -69,9 +70,10 @@ void GroupStep(Reduction& r, View& v, std::size_t c) {
     c = ReduceInside(r, v, o + 1, c);
     if (r.stopped) return;
   }
-  // Reduced contents that are negative begin with "-" (or still with "_" where there was
-  // nothing to reduce): a bar group gives the magnitude, a bracket group keeps the sign.
-  if (c > o + 1 && (t[o + 1] == '-' || t[o + 1] == '_')) t[o + 1] = bar ? '+' : '_';
-  Splice(r, v, c, c + 1, "", 0);
-  Splice(r, v, o, o + 1, "", 0);
+  // The contents take the place of the whole group. Reduced contents that are negative begin
+  // with "-" (or still with "_" where there was nothing to reduce): a bar group gives the
+  // magnitude, a bracket group keeps the sign.
+  Rewrite(r, v, o, c + 1, t + o + 1, c - o - 1);
+  const char* sign = bar ? "+" : "_";
+  if (c > o + 1 && (t[o] == '-' || t[o] == '_') && t[o] != *sign) Rewrite(r, v, o, o + 1, sign, 1);
 }

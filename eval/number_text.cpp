@@ -23,14 +23,35 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// "00" to "99".
+struct DigitPairs {
+  char text[200] = {};
+  constexpr DigitPairs() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
 // Writes the decimal digits of n (n >= 0) at out; returns the number of characters.
 int WriteUnsigned(std::uint64_t n, char* out) {
-  int count = 1;
-  for (std::uint64_t rest = n; rest >= 10; rest /= 10) ++count;
-  for (int i = count - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
+  if (n < 10) {
+    out[0] = static_cast<char>('0' + n);
+    return 1;
   }
+  if (n < 100) {
+    std::memcpy(out, kDigitPairs.text + 2 * n, 2);
+    return 2;
+  }
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  for (int i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
   return count;
 }
 
@@ -69,21 +90,21 @@ int FiveFractionDigits(double fraction) {
   return value;
 }
 
-// Appends '.' and the digits of `digits` (below 1e5) as five decimals without trailing zeros;
-// nothing when all five are zero.
+// Appends '.' and `digits` (below 1e5) as five decimals without trailing zeros; nothing when
+// all five are zero.
 int AppendFiveDecimals(int digits, char* out, int length) {
   if (digits == 0) return length;
-  int count = 5;
-  while (digits % 10 == 0) {
-    digits /= 10;
-    --count;
-  }
-  out[length] = '.';
-  for (int i = count; i > 0; --i) {
-    out[length + i] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
-  return length + 1 + count;
+  const int high = digits / 100;
+  const int low = digits - high * 100;
+  const int first = high / 100;
+  char* p = out + length;
+  p[0] = '.';
+  p[1] = static_cast<char>('0' + first);
+  std::memcpy(p + 2, kDigitPairs.text + 2 * (high - first * 100), 2);
+  std::memcpy(p + 4, kDigitPairs.text + 2 * low, 2);
+  length += 6;
+  while (out[length - 1] == '0') --length;
+  return length;
 }
 
 // The writing procedure shared by both writers: integer part truncated toward zero, then up to
@@ -132,21 +153,15 @@ double ReadOutOfRange(const char* begin, const char* end) {
 
 NumberText FormatNumber(double value) {
   NumberText result;
-  if (!std::isfinite(value)) {
-    result.text[0] = '0';
-    result.text[1] = '\0';
-    result.length = 1;
+  if (std::fabs(value) < kIntegerLimit) {
+    result.length = WriteDecimal(value, 5, result.text);
+    if (result.text[0] == '-') result.text[0] = '_';
     return result;
   }
-  if (std::fabs(value) >= kIntegerLimit) {
-    g_valid = 0;
-    result.text[0] = '0';
-    result.text[1] = '\0';
-    result.length = 1;
-    return result;
-  }
-  result.length = WriteDecimal(value, 5, result.text);
-  if (result.text[0] == '-') result.text[0] = '_';
+  if (std::isfinite(value)) g_valid = 0;  // too large for the integer part
+  result.text[0] = '0';
+  result.text[1] = '\0';
+  result.length = 1;
   return result;
 }
 

@@ -87,6 +87,48 @@ namespace {
 
 // Resuming each scan where the text changed must give exactly what scanning the whole text
 // before every step gives: text and validity, on random formulas and arbitrary bytes.
+// A random formula with x written in as an integer, or (every fourth round) arbitrary bytes.
+std::string RandomText(std::mt19937& random, int round) {
+  std::uniform_int_distribution<int> column(-232, 231);
+  std::uniform_int_distribution<int> byte(1, 255);
+  std::string text;
+  if (round % 4 == 3) {
+    text.resize(static_cast<std::size_t>(round % 60));
+    for (char& c : text) c = static_cast<char>(byte(random));
+    return text;
+  }
+  const std::string formula = RandomFormula(random);
+  char x[32];
+  std::snprintf(x, sizeof x, "%d", column(random));
+  for (char c : formula) {
+    if (c == 'x' || c == 'X') {
+      text += x[0] == '-' ? "_" : "";
+      text += x[0] == '-' ? x + 1 : x;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// The sites carried over from step to step, and the text that the resumed folding leaves, are
+// those that a full pass finds, before every step: texts with sign runs that fold into new pairs,
+// runs beside changed text, groups and markers, then random texts.
+TEST(Robustness, CarriedSitesMatchFullScans) {
+  std::vector<std::string> texts = {
+      "1-_2", "+-+-5", "2--_3*4", "1+-_2-_3", "(1-2)-_3", "2*-_3^-_1", "3-|_2|+-4", "1-(2-3)-4",
+      "+++---___+_-_1", "|(_1-1)|-_1", "1--+-+_2", "2^-_1*_3--4", "(_2)-(_3)+-(4)", "sin-_1-_2",
+      "log(2,8)-_1", "1-_-_2", "5-+_+-3", "2*(-_3)", "_|_2|", "((1--2)-+3)+-_4"};
+  std::mt19937 random(314);
+  for (int round = 0; round < 100000; ++round) texts.push_back(RandomText(random, round));
+  for (const std::string& text : texts) {
+    std::vector<char> buffer(kWorkTextSize, '\0');
+    std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
+    g_valid = 1;
+    ASSERT_EQ(CountSiteMismatches(buffer.data(), buffer.size()), 0) << text;
+  }
+}
+
 TEST(Robustness, ResumedScansMatchFullScans) {
   std::mt19937 random(99);
   std::uniform_int_distribution<int> column(-232, 231);
