@@ -102,6 +102,7 @@ void FunctionStep(Reduction& r, View& v, std::size_t firstLetter) {
     start = q = e + 2;
   }
   while (q < v.end && IsNumberChar(t[q])) ++q;
+  RecordOperands(r, 'f', static_cast<unsigned char>(name->code), false, start, q, 0, 0);
   const double value = Apply(name->code, ReadNumberIn(t + start, t + q));
   RewriteAsNumber(r, v, e - name->length, q, value);
 }

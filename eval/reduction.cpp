@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "eval/evaluate.h"
@@ -236,6 +237,7 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
   }
   while (q < v.end && IsNumberChar(t[q])) ++q;
   const double right = ReadNumberIn(t + signStart, t + q);
+  RecordOperands(r, t[p], 0, leftNegative, k, p, signStart, q);
   RewriteAsNumber(r, v, k, q, Compute(t[p], left, right));
 }
 
@@ -293,6 +295,23 @@ void Stop(Reduction& r) {
   r.stopped = true;
 }
 
+namespace {
+
+void Record(WriteRecording& recording, std::size_t from, std::size_t to, const char* insert,
+            std::size_t length, const char* text) {
+  if (recording.count == static_cast<int>(std::size(recording.writes))) return;
+  RecordedWrite& w = recording.writes[recording.count++];
+  w = recording.pending;
+  recording.pending = RecordedWrite{};
+  w.from = static_cast<std::uint16_t>(from);
+  w.to = static_cast<std::uint16_t>(to);
+  w.length = static_cast<std::uint16_t>(length);
+  w.fromText = insert == text + from + 1;  // a group's contents, moved one place left
+  if (w.operation == 0 && !w.fromText) std::memcpy(w.insert, insert, length < 4 ? length : 4);
+}
+
+}  // namespace
+
 bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char* insert,
              std::size_t length) {
   char* t = r.text;
@@ -310,6 +329,7 @@ bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char
   }
   r.total = r.total - removed + length;
   v.end = v.end - removed + length;
+  if (r.recording != nullptr) Record(*r.recording, from, to, insert, length, t);
   Changes& c = r.changes;
   if (c.to >= to && c.from <= c.to) c.to = c.to - removed + length;  // moves with the rest
   if (from < c.from) c.from = from;
@@ -345,7 +365,7 @@ std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capac
   // A safety net far above what any text that fits the buffer needs: every step removes an
   // operator, a name or a group, and the sign folding only ever shortens the text.
   Reduction r{text,      capacity,   length,  4 * static_cast<long>(capacity) + 64,
-              false,     shortcuts,  kNoChanges, nullptr};
+              false,     shortcuts,  kNoChanges, nullptr, nullptr};
   return ReduceView(r, 0, length);
 }
 
@@ -361,12 +381,21 @@ void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
 
 void ReduceExpression(char* text, std::size_t capacity) { ReduceText(text, capacity, true); }
 
+std::size_t ReduceTextRecorded(char* text, std::size_t length, std::size_t capacity,
+                               WriteRecording& recording) {
+  recording.count = 0;
+  recording.pending = RecordedWrite{};
+  Reduction r{text,  capacity, length,      4 * static_cast<long>(capacity) + 64,
+              false, true,     kNoChanges, nullptr, &recording};
+  return ReduceView(r, 0, length);
+}
+
 long CountSiteMismatches(char* text, std::size_t capacity) {
   long mismatches = 0;
   const std::size_t length = strnlen(text, capacity);
   if (length == capacity) return 0;
   Reduction r{text,  capacity, length,      4 * static_cast<long>(capacity) + 64,
-              false, true,     kNoChanges, &mismatches};
+              false, true,     kNoChanges, &mismatches, nullptr};
   ReduceView(r, 0, length);
   return mismatches;
 }

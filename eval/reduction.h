@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // The part of the text that steps have written since the last pass of the sign folding, in
 // positions as they are now; from > to when nothing has been written.
@@ -15,6 +16,24 @@ struct Changes {
   std::size_t to;
 };
 constexpr Changes kNoChanges{static_cast<std::size_t>(-1), 0};
+
+// One write of the text procedure, kept for the benchmark's replay of the work that cannot be
+// skipped. A number's write follows the reads of its operands: `operation` is the operator, 'f'
+// with `function` the function code, 'l' the logarithm; other writes have 0 and their text.
+struct RecordedWrite {
+  char operation;
+  unsigned char function;
+  bool leftNegative;
+  bool fromText;  // the inserted characters are those at from + 1 on (a group's contents)
+  std::uint16_t from, to, length;
+  std::uint16_t leftFrom, leftTo, rightFrom, rightTo;  // operand texts, where they are read
+  char insert[4];                                       // the characters of a short plain write
+};
+struct WriteRecording {
+  RecordedWrite writes[400];
+  int count;
+  RecordedWrite pending;  // the reads of the next number's write
+};
 
 struct Reduction {
   char* text;            // the buffer, terminated at total
@@ -26,6 +45,7 @@ struct Reduction {
                    // group holding a final number is not reduced again; else the plain procedure
   Changes changes;  // kept by Rewrite, the one way the steps write into the text
   long* siteMismatches;  // when set, every pass is checked against a full scan (tests only)
+  WriteRecording* recording;  // when set, every write is recorded (benchmark only)
 };
 
 struct View {
@@ -42,6 +62,22 @@ void Stop(Reduction& r);
 bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char* insert,
              std::size_t length);
 
+// Notes the operands of the number that the next RewriteAsNumber writes, when recording.
+inline void RecordOperands(Reduction& r, char operation, unsigned char function,
+                           bool leftNegative, std::size_t leftFrom, std::size_t leftTo,
+                           std::size_t rightFrom, std::size_t rightTo) {
+  if (r.recording == nullptr) return;
+  RecordedWrite& w = r.recording->pending;
+  w = RecordedWrite{};
+  w.operation = operation;
+  w.function = function;
+  w.leftNegative = leftNegative;
+  w.leftFrom = static_cast<std::uint16_t>(leftFrom);
+  w.leftTo = static_cast<std::uint16_t>(leftTo);
+  w.rightFrom = static_cast<std::uint16_t>(rightFrom);
+  w.rightTo = static_cast<std::uint16_t>(rightTo);
+}
+
 // Writes value as number text in place of [from, to).
 void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value);
 
@@ -51,6 +87,9 @@ void ReduceText(char* text, std::size_t capacity, bool shortcuts);
 // ReduceText with the shortcuts, checking before every step that the sites and the folded text
 // that the resumed pass gives are those of a full pass; counts the differences (tests).
 long CountSiteMismatches(char* text, std::size_t capacity);
+// ReduceTextOfLength with the shortcuts, recording every write; returns the final length.
+std::size_t ReduceTextRecorded(char* text, std::size_t length, std::size_t capacity,
+                               WriteRecording& recording);
 // The same for a text whose length is known (below capacity); returns the final length.
 std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity,
                                bool shortcuts);
