@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the reduction (as a text in a buffer just large enough, so that any
 // write past it is seen) and, as a formula, to the instantiation at an x taken from the input.
-// The reduction is also checked against its plain form, which scans the whole text every step.
+// The reduction is also checked against its plain form, which scans the whole text every step,
+// and the sites it carries over between steps against full passes.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -30,6 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g_valid = 1;
   ReduceText(plain.data(), plain.size(), false);
   if (valid != g_valid || std::strcmp(text.data(), plain.data()) != 0) __builtin_trap();
+
+  // The sites carried from step to step are those a full pass finds, before every step.
+  std::vector<char> checked(data, data + size);
+  checked.push_back('\0');
+  checked.resize(length + 1 + size % 32);
+  g_valid = 1;
+  if (CountSiteMismatches(checked.data(), checked.size()) != 0) __builtin_trap();
 
   const std::size_t slotLength = length < kFormulaSlotSize - 1 ? length : kFormulaSlotSize - 1;
   std::memset(g_formulas[0], 0, kFormulaSlotSize);
