@@ -220,10 +220,12 @@ double ReplayFunction(int code, double v) {
   }
 }
 
+// Operands are read with the procedure's own reader: every recorded operand ends in a character
+// that is no number character.
 double ReplayValue(const RecordedWrite& w, const char* t) {
-  const double right = ReadNumberIn(t + w.rightFrom, t + w.rightTo);
-  if (w.operation == 'f') return ReplayFunction(w.function, ReadNumberIn(t + w.leftFrom, t + w.leftTo));
-  const double leftMagnitude = ReadNumberIn(t + w.leftFrom, t + w.leftTo);
+  const double right = ReadNumberAt(t + w.rightFrom);
+  if (w.operation == 'f') return ReplayFunction(w.function, ReadNumberAt(t + w.leftFrom));
+  const double leftMagnitude = ReadNumberAt(t + w.leftFrom);
   if (w.operation == 'l') return std::log(right) / std::log(leftMagnitude);
   const double left = w.leftNegative ? -leftMagnitude : leftMagnitude;
   switch (w.operation) {
@@ -259,7 +261,7 @@ double ReplayFloor(const char* formula, double x, const WriteRecording& recordin
     total = total - (w.to - w.from) + w.length;
   }
   benchmark::DoNotOptimize(seen);
-  return -ReadNumberIn(t, t + total);
+  return -ReadNumberAt(t);
 }
 
 // Records the writes of every x once and checks that the replay gives the procedure's values.

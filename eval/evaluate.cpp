@@ -84,7 +84,7 @@ double EvaluateFormula(double x) {
     g_valid = 0;
     return 0.0;
   }
-  const std::size_t end = ReduceTextOfLength(work, length, sizeof work, true);
+  ReduceTextOfLength(work, length, sizeof work, true);
   if (g_valid == 0) return 0.0;
-  return -ReadNumberIn(work, work + end);
+  return -ReadNumberAt(work);  // the terminator at end ends it
 }

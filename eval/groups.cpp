@@ -36,8 +36,8 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   close = ReduceInside(r, v, comma + 1, close);
   if (r.stopped) return;
 
-  const double base = ReadNumberIn(t + o + 1, t + comma);
-  const double argument = ReadNumberIn(t + comma + 1, t + close);
+  const double base = ReadNumberAt(t + o + 1);  // t[comma] ends it
+  const double argument = ReadNumberAt(t + comma + 1);
   if (argument <= 0 || base <= 0 || base == 1) g_valid = 0;
   RecordOperands(r, 'l', 0, false, o + 1, comma, comma + 1, close);
   RewriteAsNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));

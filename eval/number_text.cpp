@@ -214,6 +214,42 @@ double ReadNumberIn(const char* begin, const char* end) {
   return negative ? -value : value;
 }
 
+double ReadRun(const char* p, bool negative, const char*& stop) {
+  const char* const digits = p;
+  std::uint64_t mantissa = 0;
+  unsigned digit;
+  while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+    mantissa = mantissa * 10 + digit;
+    ++p;
+  }
+  const long wholeDigits = p - digits;
+  const char* fraction = p;
+  if (*p == '.') {
+    fraction = ++p;
+    while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+      mantissa = mantissa * 10 + digit;
+      ++p;
+    }
+  }
+  stop = p;
+  const long decimals = p - fraction;
+  const long digitCount = wholeDigits + decimals;
+  if (digitCount == 0) return 0.0;
+  // The same conversion as ReadNumberIn, which decides the cases beyond the exact one.
+  const double value =
+      digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22
+          ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[decimals]
+          : ReadNumberIn(digits, p);
+  return negative ? -value : value;
+}
+
+double ReadNumberAt(const char* text) {
+  bool negative = false;
+  if (*text == '_' || *text == '-' || *text == '+') negative = *text++ != '+';
+  const char* stop;
+  return ReadRun(text, negative, stop);
+}
+
 double ReadNumber(const char* text) {
   return ReadNumberIn(text, text + std::strlen(text));
 }

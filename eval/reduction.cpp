@@ -224,8 +224,8 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
     leftNegative = true;
     Rewrite(r, v, k - 1, k, "+", 1);
   }
-  const double leftMagnitude = ReadNumberIn(t + k, t + p);
-  const double left = leftNegative ? -leftMagnitude : leftMagnitude;
+  const char* stop;
+  const double left = ReadRun(t + k, leftNegative, stop);  // t[p], the operator, ends it
 
   std::size_t q = p + 1;
   std::size_t signStart = q;
@@ -235,8 +235,9 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
   } else if (q < v.end && (t[q] == '+' || t[q] == '-' || t[q] == '_')) {
     ++q;
   }
-  while (q < v.end && IsNumberChar(t[q])) ++q;
-  const double right = ReadNumberIn(t + signStart, t + q);
+  const double right = ReadRun(t + q, q > signStart && t[signStart] != '+', stop);
+  q = static_cast<std::size_t>(stop - t);
+  while (q < v.end && IsNumberChar(t[q])) ++q;  // a second '.' and what follows it
   RecordOperands(r, t[p], 0, leftNegative, k, p, signStart, q);
   RewriteAsNumber(r, v, k, q, Compute(t[p], left, right));
 }

@@ -11,3 +11,13 @@ constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>
 
 // ReadNumber on the characters [begin, end) as if a terminator stood at end.
 double ReadNumberIn(const char* begin, const char* end);
+
+// Readers for number text inside expression text, where the character that ends a number is
+// always there to read: a view ends in a character that is no number character (the terminator,
+// ')', '|' or ','), so a number never runs past its view.
+//
+// The number run at p (no sign in front): the value that ReadNumberIn gives for it, negated when
+// `negative`; stop is set to the first character not read (the end of the run, or a second '.').
+double ReadRun(const char* p, bool negative, const char*& stop);
+// ReadNumberIn(text, end) for an end at or behind the number: an optional sign, then the run.
+double ReadNumberAt(const char* text);
