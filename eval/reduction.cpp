@@ -246,25 +246,48 @@ void FinishText(Reduction& r, View& v) {
   if (v.end > v.begin && r.text[v.begin] == '_') Rewrite(r, v, v.begin, v.begin + 1, "-", 1);
 }
 
-// One step where the sites say; false when none applies and the view is in its final form.
+// After a step that wrote a number: true when the view is now that number alone, or behind one
+// sign that does not change it. The next call would fold "+_" and find no step; that is done here
+// without its pass, and the view is brought into its final form.
+bool EndsWithNumber(Reduction& r, View& v) {
+  if (!r.shortcuts || r.stopped || r.numberEnd != v.end) return false;
+  const char* t = r.text;
+  if (r.numberFrom == v.begin + 1) {
+    const char sign = t[v.begin];
+    if (t[r.numberFrom] == '_') {
+      if (sign != '+') return false;
+      Rewrite(r, v, v.begin, v.begin + 2, "_", 1);
+    } else if (sign != '+' && sign != '-' && sign != '_') {
+      return false;
+    }
+  } else if (r.numberFrom != v.begin) {
+    return false;
+  }
+  FinishText(r, v);
+  return true;
+}
+
+// One step where the sites say; false when none applies, or when the step left the view in its
+// final form.
 bool TakeStep(Reduction& r, View& v, const StepSites& s) {
   if (s.closing != kNone) {
     GroupStep(r, v, s.closing);
-  } else if (s.letter != kNone) {
+    return true;
+  }
+  if (s.letter != kNone) {
     FunctionStep(r, v, s.letter);
   } else if (s.power != kNone) {
     ApplyOperator(r, v, s.power, Operation::Power);
   } else if (s.product != kNone) {
     ApplyOperator(r, v, s.product, Operation::Product);
   } else if (s.sum != kNone) {
-    if (s.minusMarker == kNone || !ReplaceMinusMarkers(r, v)) {
-      ApplyOperator(r, v, s.sum, Operation::Sum);
-    }
+    if (s.minusMarker != kNone && ReplaceMinusMarkers(r, v)) return true;
+    ApplyOperator(r, v, s.sum, Operation::Sum);
   } else {
     FinishText(r, v);
     return false;
   }
-  return true;
+  return !EndsWithNumber(r, v);
 }
 
 bool SameSites(const StepSites& a, const StepSites& b) {
@@ -340,6 +363,8 @@ bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char
 
 void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value) {
   const NumberText number = FormatNumber(value);
+  r.numberFrom = from;
+  r.numberEnd = from + static_cast<std::size_t>(number.length);
   Rewrite(r, v, from, to, number.text, static_cast<std::size_t>(number.length));
 }
 

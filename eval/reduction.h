@@ -46,6 +46,8 @@ struct Reduction {
   Changes changes;  // kept by Rewrite, the one way the steps write into the text
   long* siteMismatches;  // when set, every pass is checked against a full scan (tests only)
   WriteRecording* recording;  // when set, every write is recorded (benchmark only)
+  std::size_t numberFrom = 0;  // where RewriteAsNumber last wrote, and the end of what it wrote
+  std::size_t numberEnd = 0;
 };
 
 struct View {
