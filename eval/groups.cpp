@@ -53,15 +53,17 @@ bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
 
 }  // namespace
 
-void GroupStep(Reduction& r, View& v, std::size_t closing) {
+void GroupStep(Reduction& r, View& v, std::size_t closing, std::size_t opener) {
   std::size_t c = closing;
   char* t = r.text;
   const bool bar = t[c] == '|';
-  const char opener = bar ? '|' : '(';
-  std::size_t o = c;
-  while (o > v.begin && t[o - 1] != opener) --o;
-  if (o == v.begin) return Stop(r);  // a closing character with nothing to open it
-  --o;
+  std::size_t o = opener;
+  if (o == static_cast<std::size_t>(-1)) {  // the nearest opening character, going left
+    o = c;
+    while (o > v.begin && t[o - 1] != (bar ? '|' : '(')) --o;
+    if (o == v.begin) return Stop(r);  // a closing character with nothing to open it
+    --o;
+  }
   if (FollowsLog(r, v, o)) {
     if (bar) return Stop(r);  // "log|...|" has no arguments to take
     return LogarithmStep(r, v, o, c);

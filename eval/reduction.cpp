@@ -24,9 +24,13 @@ struct StepSites {
   std::size_t sum = kNone;      // first '+', '-' or '_' at position 1 or more
   std::size_t minusMarker = kNone;  // perhaps the first "-_" pair (never missing if there is one)
   bool leftover = false;        // the folding left a pair that the next folding changes
+  std::size_t openParen = kNone;  // the last '(' and '|' this pass met before the closing one
+  std::size_t openBar = kNone;
 };
 
-enum CharClass : unsigned char { kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass };
+enum CharClass : unsigned char {
+  kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass, kOpen
+};
 
 struct ClassTable {
   CharClass of[256] = {};
@@ -37,6 +41,7 @@ struct ClassTable {
     of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('/')] = kProduct;
     of[static_cast<unsigned char>(')')] = kClose;
     of[static_cast<unsigned char>('|')] = kBar;
+    of[static_cast<unsigned char>('(')] = kOpen;
     for (int c = 'A'; c <= 'Z'; ++c) of[c] = of[c + 32] = kLetterClass;
   }
 };
@@ -67,9 +72,15 @@ constexpr ClassTable kClasses;
       if (inside && s.product == kNone) s.product = i;
       return true;
     case kBar:
-      if (!inside || !IsDigit(t[i - 1])) return true;
+      if (!inside || !IsDigit(t[i - 1])) {
+        s.openBar = i;
+        return true;
+      }
       s.closing = i;
       return false;
+    case kOpen:
+      s.openParen = i;
+      return true;
     case kClose:
       s.closing = i;
       return false;
@@ -271,7 +282,7 @@ bool EndsWithNumber(Reduction& r, View& v) {
 // final form.
 bool TakeStep(Reduction& r, View& v, const StepSites& s) {
   if (s.closing != kNone) {
-    GroupStep(r, v, s.closing);
+    GroupStep(r, v, s.closing, r.text[s.closing] == '|' ? s.openBar : s.openParen);
     return true;
   }
   if (s.letter != kNone) {

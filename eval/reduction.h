@@ -100,5 +100,6 @@ std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capac
 std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end);
 
 // Steps that begin a new reduction of the whole view when they return (the loop in ReduceView).
-void GroupStep(Reduction& r, View& v, std::size_t closing);
+// `opener` is the opening character when the pass that found the closing one met it, else -1.
+void GroupStep(Reduction& r, View& v, std::size_t closing, std::size_t opener);
 void FunctionStep(Reduction& r, View& v, std::size_t firstLetter);
