@@ -15,10 +15,29 @@ bool FollowsLog(const Reduction& r, const View& v, std::size_t o) {
 }
 
 // Reduces [begin, end) by itself and moves the view's end along; returns the argument's new end.
-std::size_t ReduceInside(Reduction& r, View& v, std::size_t begin, std::size_t end) {
-  const std::size_t newEnd = ReduceView(r, begin, end);
+std::size_t ReduceInside(Reduction& r, View& v, std::size_t begin, std::size_t end, bool inner) {
+  const std::size_t newEnd = ReduceView(r, begin, end, inner);
   v.end = v.end - end + newEnd;
   return newEnd;
+}
+
+// Contents that no step changes: an optional sign and number characters. Reducing them would
+// only turn a leading "_" into "-".
+bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
+  if (begin < end && (t[begin] == '_' || t[begin] == '+' || t[begin] == '-')) ++begin;
+  while (begin < end && IsNumberChar(t[begin])) ++begin;
+  return begin == end;
+}
+
+// ReduceInside, passing over contents that no step changes. An inner view keeps its leading "_";
+// the logarithm's first argument is no inner view, as the text keeps its final form when the
+// reduction stops in the second one.
+std::size_t ReduceArgument(Reduction& r, View& v, std::size_t begin, std::size_t end,
+                           bool inner) {
+  if (r.shortcuts && IsFinalNumber(r.text, begin, end) && (inner || r.text[begin] != '_')) {
+    return end;
+  }
+  return ReduceInside(r, v, begin, end, inner);
 }
 
 // log(a,b) with its "(" at o and its ")" at c: ln b / ln a in place of the whole of it.
@@ -28,12 +47,12 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   while (comma < c && t[comma] != ',') ++comma;
   if (comma >= c) return Stop(r);  // no "," inside the brackets: no arguments to take
 
-  comma = ReduceInside(r, v, o + 1, comma);
+  comma = ReduceArgument(r, v, o + 1, comma, false);
   if (r.stopped) return;
   std::size_t close = comma + 1;
   while (close < v.end && t[close] != ')') ++close;
   if (close >= v.end) return Stop(r);
-  close = ReduceInside(r, v, comma + 1, close);
+  close = ReduceArgument(r, v, comma + 1, close, true);
   if (r.stopped) return;
 
   const double base = ReadNumberAt(t + o + 1);  // t[comma] ends it
@@ -41,14 +60,6 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   if (argument <= 0 || base <= 0 || base == 1) g_valid = 0;
   RecordOperands(r, 'l', 0, false, o + 1, comma, comma + 1, close);
   RewriteAsNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
-}
-
-// Contents that no step changes: an optional sign and number characters. Reducing them would
-// only turn a leading "_" into "-".
-bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
-  if (begin < end && (t[begin] == '_' || t[begin] == '+' || t[begin] == '-')) ++begin;
-  while (begin < end && IsNumberChar(t[begin])) ++begin;
-  return begin == end;
 }
 
 }  // namespace
@@ -69,10 +80,8 @@ void GroupStep(Reduction& r, View& v, std::size_t closing, std::size_t opener) {
     return LogarithmStep(r, v, o, c);
   }
 
-  if (!(r.shortcuts && IsFinalNumber(t, o + 1, c))) {
-    c = ReduceInside(r, v, o + 1, c);
-    if (r.stopped) return;
-  }
+  c = ReduceArgument(r, v, o + 1, c, true);
+  if (r.stopped) return;
   // The contents take the place of the whole group. Reduced contents that are negative begin
   // with "-" (or still with "_" where there was nothing to reduce): a bar group gives the
   // magnitude, a bracket group keeps the sign.

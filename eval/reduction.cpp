@@ -254,6 +254,7 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
 }
 
 void FinishText(Reduction& r, View& v) {
+  if (v.inner && r.shortcuts) return;
   if (v.end > v.begin && r.text[v.begin] == '_') Rewrite(r, v, v.begin, v.begin + 1, "-", 1);
 }
 
@@ -379,8 +380,8 @@ void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, do
   Rewrite(r, v, from, to, number.text, static_cast<std::size_t>(number.length));
 }
 
-std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
-  View v{begin, end};
+std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end, bool inner) {
+  View v{begin, end, inner};
   PassRange pass{begin, end};
   StepSites s;
   while (!r.stopped) {
@@ -403,7 +404,7 @@ std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capac
   // operator, a name or a group, and the sign folding only ever shortens the text.
   Reduction r{text,      capacity,   length,  4 * static_cast<long>(capacity) + 64,
               false,     shortcuts,  kNoChanges, nullptr, nullptr};
-  return ReduceView(r, 0, length);
+  return ReduceView(r, 0, length, false);
 }
 
 void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
@@ -424,7 +425,7 @@ std::size_t ReduceTextRecorded(char* text, std::size_t length, std::size_t capac
   recording.pending = RecordedWrite{};
   Reduction r{text,  capacity, length,      4 * static_cast<long>(capacity) + 64,
               false, true,     kNoChanges, nullptr, &recording};
-  return ReduceView(r, 0, length);
+  return ReduceView(r, 0, length, false);
 }
 
 long CountSiteMismatches(char* text, std::size_t capacity) {
@@ -433,6 +434,6 @@ long CountSiteMismatches(char* text, std::size_t capacity) {
   if (length == capacity) return 0;
   Reduction r{text,  capacity, length,      4 * static_cast<long>(capacity) + 64,
               false, true,     kNoChanges, &mismatches, nullptr};
-  ReduceView(r, 0, length);
+  ReduceView(r, 0, length, false);
   return mismatches;
 }

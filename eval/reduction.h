@@ -53,6 +53,7 @@ struct Reduction {
 struct View {
   std::size_t begin;
   std::size_t end;
+  bool inner;  // a group's contents or a logarithm's argument, which the group step takes over
 };
 
 // Ends the whole reduction and marks the evaluation invalid.
@@ -96,8 +97,9 @@ std::size_t ReduceTextRecorded(char* text, std::size_t length, std::size_t capac
 std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity,
                                bool shortcuts);
 
-// Reduces the view to its final form; returns its new end.
-std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end);
+// Reduces the view to its final form; returns its new end. An inner view (see View) keeps a
+// leading "_" where the shortcuts are on: the group step reads both signs alike.
+std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end, bool inner);
 
 // Steps that begin a new reduction of the whole view when they return (the loop in ReduceView).
 // `opener` is the opening character when the pass that found the closing one met it, else -1.
