@@ -348,6 +348,35 @@ void Record(WriteRecording& recording, std::size_t from, std::size_t to, const c
 
 }  // namespace
 
+namespace {
+
+// memmove for the short texts that steps write (a number, a sign): every byte is read before
+// any is written, in at most two overlapping pieces.
+template <typename Piece>
+void MovePieces(char* to, const char* from, std::size_t n) {
+  Piece head;
+  Piece tail;
+  std::memcpy(&head, from, sizeof head);
+  std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+  std::memcpy(to, &head, sizeof head);
+  std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+}
+
+void MoveShort(char* to, const char* from, std::size_t n) {
+  if (n >= 8) {
+    if (n <= 16) return MovePieces<std::uint64_t>(to, from, n);
+    std::memmove(to, from, n);
+  } else if (n >= 4) {
+    MovePieces<std::uint32_t>(to, from, n);
+  } else if (n >= 2) {
+    MovePieces<std::uint16_t>(to, from, n);
+  } else if (n == 1) {
+    *to = *from;
+  }
+}
+
+}  // namespace
+
 bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char* insert,
              std::size_t length) {
   char* t = r.text;
@@ -358,9 +387,9 @@ bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char
       return false;
     }
     std::memmove(t + from + length, t + to, r.total - to + 1);
-    std::memcpy(t + from, insert, length);
+    MoveShort(t + from, insert, length);
   } else {
-    std::memmove(t + from, insert, length);  // first, since insert may lie in [from, to)
+    MoveShort(t + from, insert, length);  // first, since insert may lie in [from, to)
     if (length < removed) std::memmove(t + from + length, t + to, r.total - to + 1);
   }
   r.total = r.total - removed + length;
