@@ -214,6 +214,57 @@ double ReadNumberIn(const char* begin, const char* end) {
   return negative ? -value : value;
 }
 
+double ReadRunBackward(const char* begin, const char* end, const char*& start, bool& digits) {
+  static constexpr std::uint64_t kScale[19] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000,
+                                              10000000000000000,
+                                              100000000000000000,
+                                              1000000000000000000};
+  std::uint64_t mantissa = 0;
+  long digitCount = 0;
+  long decimals = -1;  // digits behind the '.', once the '.' is met
+  bool secondPoint = false;
+  const char* p = end;
+  for (; p > begin; --p) {
+    const unsigned digit = static_cast<unsigned char>(p[-1]) - unsigned{'0'};
+    if (digit < 10) {
+      if (digitCount < 19) mantissa += digit * kScale[digitCount];
+      ++digitCount;
+    } else if (p[-1] == '.') {
+      secondPoint = secondPoint || decimals >= 0;
+      decimals = digitCount;
+    } else {
+      break;
+    }
+  }
+  start = p;
+  digits = digitCount != 0;
+  if (secondPoint || digitCount > 19) {  // read as ReadRun reads it, from the left
+    const char* stop;
+    const double value = ReadRun(start, false, stop);
+    return value;
+  }
+  if (digitCount == 0) return 0.0;
+  if (decimals < 0) decimals = 0;
+  return (digitCount <= 15 || mantissa <= (std::uint64_t{1} << 53)) && decimals <= 22
+             ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[decimals]
+             : ReadNumberIn(start, end);
+}
+
 double ReadRun(const char* p, bool negative, const char*& stop) {
   const char* const digits = p;
   std::uint64_t mantissa = 0;

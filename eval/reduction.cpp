@@ -227,16 +227,18 @@ double Compute(char op, double left, double right) {
 // Applies the operator at p to the numbers on either side and writes the result in their place.
 void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
   char* t = r.text;
-  std::size_t k = p;
-  while (k > v.begin && IsNumberChar(t[k - 1])) --k;
+  const char* start;
+  bool digits;
+  const double leftMagnitude = ReadRunBackward(t + v.begin, t + p, start, digits);
+  const auto k = static_cast<std::size_t>(start - t);
   if (k == p) return Stop(r);  // no left operand: nothing sound to compute
   bool leftNegative = false;
   if (k > v.begin && (t[k - 1] == '_' || (t[k - 1] == '-' && operation == Operation::Sum))) {
     leftNegative = true;
     Rewrite(r, v, k - 1, k, "+", 1);
   }
+  const double left = leftNegative && digits ? -leftMagnitude : leftMagnitude;
   const char* stop;
-  const double left = ReadRun(t + k, leftNegative, stop);  // t[p], the operator, ends it
 
   std::size_t q = p + 1;
   std::size_t signStart = q;

@@ -19,5 +19,9 @@ double ReadNumberIn(const char* begin, const char* end);
 // The number run at p (no sign in front): the value that ReadNumberIn gives for it, negated when
 // `negative`; stop is set to the first character not read (the end of the run, or a second '.').
 double ReadRun(const char* p, bool negative, const char*& stop);
+// The run of number characters that ends at end, found going left no further than begin: sets
+// start to its first character and digits to whether it holds a digit, and returns the value
+// ReadRun gives for it (unsigned), in the same pass.
+double ReadRunBackward(const char* begin, const char* end, const char*& start, bool& digits);
 // ReadNumberIn(text, end) for an end at or behind the number: an optional sign, then the run.
 double ReadNumberAt(const char* text);

@@ -28,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double general = ReadNumberIn(text.data(), text.data() + length);
   const double fast = ReadNumberAt(text.data());
   if (std::memcmp(&general, &fast, sizeof general) != 0) __builtin_trap();
+  const char* start;
+  bool digits;
+  const double backward = ReadRunBackward(text.data(), text.data() + length, start, digits);
+  const double forward = ReadNumberIn(start, text.data() + length);
+  if (std::memcmp(&backward, &forward, sizeof backward) != 0) __builtin_trap();
 
   // The reduction as the program runs it, and scanning the whole text before every step: the
   // two must agree to the byte.

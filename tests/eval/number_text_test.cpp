@@ -197,8 +197,8 @@ TEST(NumberText, DigitsAgreeWithPlainDoubleArithmetic) {
 namespace {
 
 // ReadRun and ReadNumberAt read number text inside expression text, where the character behind
-// a number is always there and is no number character. They must give ReadNumberIn's value to
-// the bit, and stop where its number ends.
+// a number is always there and is no number character; ReadRunBackward reads a left operand
+// from its end. They must give ReadNumberIn's value to the bit, and stop where its number ends.
 // Returns the value; stop receives the offset where ReadRun stopped.
 double ReadBoth(const std::string& number, char behind, std::size_t* stop = nullptr) {
   const std::string text = number + behind;
@@ -207,11 +207,20 @@ double ReadBoth(const std::string& number, char behind, std::size_t* stop = null
   const double fast = ReadNumberAt(begin);
   EXPECT_EQ(std::memcmp(&general, &fast, sizeof general), 0)
       << '"' << number << "\" " << std::hexfloat << general << " " << fast;
+  const std::size_t sign = !number.empty() && std::strchr("_-+", number[0]) != nullptr;
+  const char* end = begin + number.size();
+  const char* start;
+  bool digits;
+  const double backward = ReadRunBackward(begin, end, start, digits);
+  const double unsignedValue = ReadNumberIn(begin + sign, end);
+  EXPECT_EQ(std::memcmp(&backward, &unsignedValue, sizeof backward), 0)
+      << '"' << number << "\" backward " << std::hexfloat << backward;
+  EXPECT_EQ(start, begin + sign) << number;
+  EXPECT_EQ(digits, number.find_first_of("0123456789") != std::string::npos) << number;
   if (stop != nullptr) {
-    const std::size_t sign = !number.empty() && std::strchr("_-+", number[0]) != nullptr;
-    const char* end;
-    ReadRun(begin + sign, sign != 0 && number[0] != '+', end);
-    *stop = static_cast<std::size_t>(end - begin);
+    const char* runEnd;
+    ReadRun(begin + sign, sign != 0 && number[0] != '+', runEnd);
+    *stop = static_cast<std::size_t>(runEnd - begin);
   }
   return fast;
 }
