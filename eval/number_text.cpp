@@ -109,18 +109,19 @@ int AppendFiveDecimals(int digits, char* out, int length) {
 
 // The writing procedure shared by both writers: integer part truncated toward zero, then up to
 // `decimals` digits, each cut (never rounded), trailing zeros and a bare '.' dropped. The value
-// is finite and below 2^63 in magnitude. Returns the length; out has room for 27 bytes.
-int WriteDecimal(double value, int decimals, char* out) {
+// is finite and below 2^63 in magnitude. `minus` marks a negative value. Returns the length; out
+// has room for 27 bytes.
+int WriteDecimal(double value, int decimals, char minus, char* out) {
   const auto whole = static_cast<std::int64_t>(value);
   int length = 0;
   if (value < 0) {
-    out[length++] = '-';
+    out[length++] = minus;  // also "-0" when -1 < value < 0: the integer part is then 0
     length += WriteUnsigned(static_cast<std::uint64_t>(-whole), out + length);
-    value = -value;  // "-0" when -1 < value < 0: the integer part is then 0
   } else {
     length += WriteUnsigned(static_cast<std::uint64_t>(whole), out + length);
   }
-  const double fraction = value - static_cast<double>(static_cast<std::int64_t>(value));
+  // The magnitude's fraction; the difference is exact, as whole is the value truncated.
+  const double fraction = std::fabs(value - static_cast<double>(whole));
   if (fraction != 0.0) {
     if (decimals == 5) {
       length = AppendFiveDecimals(FiveFractionDigits(fraction), out, length);
@@ -154,8 +155,7 @@ double ReadOutOfRange(const char* begin, const char* end) {
 NumberText FormatNumber(double value) {
   NumberText result;
   if (std::fabs(value) < kIntegerLimit) {
-    result.length = WriteDecimal(value, 5, result.text);
-    if (result.text[0] == '-') result.text[0] = '_';
+    result.length = WriteDecimal(value, 5, '_', result.text);
     return result;
   }
   if (std::isfinite(value)) g_valid = 0;  // too large for the integer part
@@ -173,7 +173,7 @@ void FormatCoordinate(double value, char* out) {
     return;
   }
   char text[kNumberTextMax + 1];
-  const int length = WriteDecimal(value, 2, text);
+  const int length = WriteDecimal(value, 2, '-', text);
   std::memcpy(out, text, static_cast<std::size_t>(length) + 1);
 }
 
