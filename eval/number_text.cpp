@@ -19,10 +19,6 @@ constexpr double kIntegerLimit = 9223372036854775808.0;
 // 2^31: the same for a 32-bit signed integer.
 constexpr double kCoordinateLimit = 2147483648.0;
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // "00" to "99".
 struct DigitPairs {
   char text[200] = {};
@@ -206,91 +202,11 @@ double ReadNumberIn(const char* begin, const char* end) {
   if (digitCount == 0) return 0.0;
   double value = 0.0;
   if (digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
-    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[decimals];
+    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kReadPowersOfTen[decimals];
   } else {
     const auto parsed = std::from_chars(digits, p, value, std::chars_format::fixed);
     if (parsed.ec == std::errc::result_out_of_range) value = ReadOutOfRange(digits, p);
   }
-  return negative ? -value : value;
-}
-
-double ReadRunBackward(const char* begin, const char* end, const char*& start, bool& digits) {
-  static constexpr std::uint64_t kScale[19] = {1,
-                                              10,
-                                              100,
-                                              1000,
-                                              10000,
-                                              100000,
-                                              1000000,
-                                              10000000,
-                                              100000000,
-                                              1000000000,
-                                              10000000000,
-                                              100000000000,
-                                              1000000000000,
-                                              10000000000000,
-                                              100000000000000,
-                                              1000000000000000,
-                                              10000000000000000,
-                                              100000000000000000,
-                                              1000000000000000000};
-  std::uint64_t mantissa = 0;
-  long digitCount = 0;
-  long decimals = -1;  // digits behind the '.', once the '.' is met
-  bool secondPoint = false;
-  const char* p = end;
-  for (; p > begin; --p) {
-    const unsigned digit = static_cast<unsigned char>(p[-1]) - unsigned{'0'};
-    if (digit < 10) {
-      if (digitCount < 19) mantissa += digit * kScale[digitCount];
-      ++digitCount;
-    } else if (p[-1] == '.') {
-      secondPoint = secondPoint || decimals >= 0;
-      decimals = digitCount;
-    } else {
-      break;
-    }
-  }
-  start = p;
-  digits = digitCount != 0;
-  if (secondPoint || digitCount > 19) {  // read as ReadRun reads it, from the left
-    const char* stop;
-    const double value = ReadRun(start, false, stop);
-    return value;
-  }
-  if (digitCount == 0) return 0.0;
-  if (decimals < 0) decimals = 0;
-  return (digitCount <= 15 || mantissa <= (std::uint64_t{1} << 53)) && decimals <= 22
-             ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[decimals]
-             : ReadNumberIn(start, end);
-}
-
-double ReadRun(const char* p, bool negative, const char*& stop) {
-  const char* const digits = p;
-  std::uint64_t mantissa = 0;
-  unsigned digit;
-  while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
-    mantissa = mantissa * 10 + digit;
-    ++p;
-  }
-  const long wholeDigits = p - digits;
-  const char* fraction = p;
-  if (*p == '.') {
-    fraction = ++p;
-    while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
-      mantissa = mantissa * 10 + digit;
-      ++p;
-    }
-  }
-  stop = p;
-  const long decimals = p - fraction;
-  const long digitCount = wholeDigits + decimals;
-  if (digitCount == 0) return 0.0;
-  // The same conversion as ReadNumberIn, which decides the cases beyond the exact one.
-  const double value =
-      digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22
-          ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[decimals]
-          : ReadNumberIn(digits, p);
   return negative ? -value : value;
 }
 
