@@ -71,7 +71,8 @@ std::size_t Instantiate(const char* formula, const NumberText& x, char* work, st
 
 }  // namespace
 
-double EvaluateFormula(double x) {
+// Flattened, as ReduceView is (see eval/reduction.cpp).
+[[gnu::flatten]] double EvaluateFormula(double x) {
   g_valid = 1;
   const NumberText xText = FormatNumber(x);
   if (g_currentFormula < 0 || g_currentFormula >= kFormulaSlots) {

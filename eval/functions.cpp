@@ -85,7 +85,8 @@ double Apply(FunctionCode code, double v) {
 
 }  // namespace
 
-void FunctionStep(Reduction& r, View& v, std::size_t firstLetter) {
+// Flattened, as ReduceView is (see there).
+[[gnu::flatten]] void FunctionStep(Reduction& r, View& v, std::size_t firstLetter) {
   const std::size_t s = firstLetter;
   const char* t = r.text;
   std::size_t e = s;

@@ -64,7 +64,9 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
 
 }  // namespace
 
-void GroupStep(Reduction& r, View& v, std::size_t closing, std::size_t opener) {
+// Flattened, as ReduceView is (see there).
+[[gnu::flatten]] void GroupStep(Reduction& r, View& v, std::size_t closing,
+                                std::size_t opener) {
   std::size_t c = closing;
   char* t = r.text;
   const bool bar = t[c] == '|';

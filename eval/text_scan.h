@@ -24,7 +24,8 @@ inline double ReadRun(const char* p, bool negative, const char*& stop);
 // The run of number characters that ends at end, found going left no further than begin: sets
 // start to its first character and digits to whether it holds a digit, and returns the value
 // ReadRun gives for it (unsigned), in the same pass.
-inline double ReadRunBackward(const char* begin, const char* end, const char*& start, bool& digits);
+inline double ReadRunBackward(const char* begin, const char* end, const char*& start,
+                              bool& digits);
 // ReadNumberIn(text, end) for an end at or behind the number: an optional sign, then the run.
 double ReadNumberAt(const char* text);
 
@@ -33,7 +34,8 @@ constexpr double kReadPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-inline double ReadRunBackward(const char* begin, const char* end, const char*& start, bool& digits) {
+inline double ReadRunBackward(const char* begin, const char* end, const char*& start,
+                              bool& digits) {
   static constexpr std::uint64_t kScale[19] = {
       1,           10,           100,           1000,           10000,           100000,
       1000000,     10000000,     100000000,     1000000000,     10000000000,     100000000000,

@@ -259,7 +259,9 @@ TEST(NumberText, RunReaderAgreesWithTheGeneralReader) {
     if (sign < 3) text += "_-+"[sign];
     const char fill = "0912345"[choice(random) % 7];
     auto digits = [&](int n) {
-      for (int k = 0; k < n; ++k) text += choice(random) < 2 ? fill : static_cast<char>('0' + digit(random));
+      for (int k = 0; k < n; ++k) {
+        text += choice(random) < 2 ? fill : static_cast<char>('0' + digit(random));
+      }
     };
     digits(length(random) % (choice(random) < 4 ? 8 : 25));
     if (choice(random) < 6) {
