@@ -255,6 +255,8 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
   RewriteAsNumber(r, v, k, q, Compute(t[p], left, right));
 }
 
+// The final form: a leading "_" becomes "-". An inner view keeps its "_" where the shortcuts
+// are on, since the group step that takes its contents over reads both alike.
 void FinishText(Reduction& r, View& v) {
   if (v.inner && r.shortcuts) return;
   if (v.end > v.begin && r.text[v.begin] == '_') Rewrite(r, v, v.begin, v.begin + 1, "-", 1);
@@ -348,10 +350,6 @@ namespace {
   w.fromText = insert == text + from + 1;  // a group's contents, moved one place left
   if (w.operation == 0 && !w.fromText) std::memcpy(w.insert, insert, length < 4 ? length : 4);
 }
-
-}  // namespace
-
-namespace {
 
 // memmove for the short texts that steps write (a number, a sign): every byte is read before
 // any is written, in at most two overlapping pieces.

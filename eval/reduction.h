@@ -42,7 +42,9 @@ struct Reduction {
   long stepsLeft;        // a safety net against a step that would not shrink the work
   bool stopped;          // the reduction ended early; every call returns at once
   bool shortcuts;  // skip work whose outcome is known: scans resume where the text changed, a
-                   // group holding a final number is not reduced again; else the plain procedure
+                   // step that leaves its view one number ends it, a group or logarithm argument
+                   // that is a number is not reduced, an inner view keeps its "_"; else the plain
+                   // procedure, the oracle of the tests
   Changes changes;  // kept by Rewrite, the one way the steps write into the text
   long* siteMismatches;  // when set, every pass is checked against a full scan (tests only)
   WriteRecording* recording;  // when set, every write is recorded (benchmark only)
