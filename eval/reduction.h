@@ -95,7 +95,8 @@ long CountSiteMismatches(char* text, std::size_t capacity);
 // ReduceTextOfLength with the shortcuts, recording every write; returns the final length.
 std::size_t ReduceTextRecorded(char* text, std::size_t length, std::size_t capacity,
                                WriteRecording& recording);
-// The same for a text whose length is known (below capacity); returns the final length.
+// The same for a text whose length is known (below capacity, with the terminator at text[length],
+// which the number readers rely on); returns the final length.
 std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity,
                                bool shortcuts);
 
