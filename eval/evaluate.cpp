@@ -71,7 +71,8 @@ std::size_t Instantiate(const char* formula, const NumberText& x, char* work, st
 
 }  // namespace
 
-double EvaluateFormula(double x) {
+// Flattened, as ReduceView is (see eval/reduction.cpp).
+[[gnu::flatten]] double EvaluateFormula(double x) {
   g_valid = 1;
   const NumberText xText = FormatNumber(x);
   if (g_currentFormula < 0 || g_currentFormula >= kFormulaSlots) {
@@ -84,7 +85,7 @@ double EvaluateFormula(double x) {
     g_valid = 0;
     return 0.0;
   }
-  const std::size_t end = ReduceTextOfLength(work, length, sizeof work, true);
+  ReduceTextOfLength(work, length, sizeof work, true);
   if (g_valid == 0) return 0.0;
-  return -ReadNumberIn(work, work + end);
+  return -ReadNumberAt(work);  // the terminator at end ends it
 }

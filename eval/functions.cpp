@@ -85,7 +85,9 @@ double Apply(FunctionCode code, double v) {
 
 }  // namespace
 
-void FunctionStep(Reduction& r, View& v, std::size_t s) {
+// Flattened, as ReduceView is (see there).
+[[gnu::flatten]] void FunctionStep(Reduction& r, View& v, std::size_t firstLetter) {
+  const std::size_t s = firstLetter;
   const char* t = r.text;
   std::size_t e = s;
   while (e < v.end && IsRunChar(t[e])) ++e;
@@ -93,14 +95,23 @@ void FunctionStep(Reduction& r, View& v, std::size_t s) {
   if (name == nullptr) return Stop(r);  // no function of that name
   if (e >= v.end) return Stop(r);      // a name with nothing behind it
 
-  // The argument: the character behind the run, whatever it is, and the digits after it;
-  // "-_" together are a plus sign.
+  // The argument: the character behind the run, whatever it is, and the number run after it;
+  // "-_" together are a plus sign. A character that is no sign and no number character reads 0.
   std::size_t start = e;
   std::size_t q = e + 1;
+  double argument = 0.0;
+  const char* stop = t + q;
   if (t[e] == '-' && q < v.end && t[q] == '_') {
     start = q = e + 2;
+    argument = ReadRun(t + q, false, stop);
+  } else if (t[e] == '_' || t[e] == '-' || t[e] == '+') {
+    argument = ReadRun(t + q, t[e] != '+', stop);
+  } else if (IsNumberChar(t[e])) {
+    argument = ReadRun(t + e, false, stop);
   }
+  q = static_cast<std::size_t>(stop - t);
   while (q < v.end && IsNumberChar(t[q])) ++q;
-  const double value = Apply(name->code, ReadNumberIn(t + start, t + q));
-  SpliceNumber(r, v, e - name->length, q, value);
+  RecordOperands(r, 'f', static_cast<unsigned char>(name->code), false, start, q, 0, 0);
+  const double value = Apply(name->code, argument);
+  RewriteAsNumber(r, v, e - name->length, q, value);
 }

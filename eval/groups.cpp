@@ -15,31 +15,10 @@ bool FollowsLog(const Reduction& r, const View& v, std::size_t o) {
 }
 
 // Reduces [begin, end) by itself and moves the view's end along; returns the argument's new end.
-std::size_t ReduceInside(Reduction& r, View& v, std::size_t begin, std::size_t end) {
-  const std::size_t newEnd = ReduceView(r, begin, end);
+std::size_t ReduceInside(Reduction& r, View& v, std::size_t begin, std::size_t end, bool inner) {
+  const std::size_t newEnd = ReduceView(r, begin, end, inner);
   v.end = v.end - end + newEnd;
   return newEnd;
-}
-
-// log(a,b) with its "(" at o and its ")" at c: ln b / ln a in place of the whole of it.
-void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
-  const char* t = r.text;
-  std::size_t comma = o + 1;
-  while (comma < c && t[comma] != ',') ++comma;
-  if (comma >= c) return Stop(r);  // no "," inside the brackets: no arguments to take
-
-  comma = ReduceInside(r, v, o + 1, comma);
-  if (r.stopped) return;
-  std::size_t close = comma + 1;
-  while (close < v.end && t[close] != ')') ++close;
-  if (close >= v.end) return Stop(r);
-  close = ReduceInside(r, v, comma + 1, close);
-  if (r.stopped) return;
-
-  const double base = ReadNumberIn(t + o + 1, t + comma);
-  const double argument = ReadNumberIn(t + comma + 1, t + close);
-  if (argument <= 0 || base <= 0 || base == 1) g_valid = 0;
-  SpliceNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
 }
 
 // Contents that no step changes: an optional sign and number characters. Reducing them would
@@ -50,28 +29,65 @@ bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
   return begin == end;
 }
 
+// ReduceInside, passing over contents that no step changes. An inner view keeps its leading "_";
+// the logarithm's first argument is no inner view, as the text keeps its final form when the
+// reduction stops in the second one.
+std::size_t ReduceArgument(Reduction& r, View& v, std::size_t begin, std::size_t end,
+                           bool inner) {
+  if (r.shortcuts && IsFinalNumber(r.text, begin, end) && (inner || r.text[begin] != '_')) {
+    return end;
+  }
+  return ReduceInside(r, v, begin, end, inner);
+}
+
+// log(a,b) with its "(" at o and its ")" at c: ln b / ln a in place of the whole of it.
+void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
+  const char* t = r.text;
+  std::size_t comma = o + 1;
+  while (comma < c && t[comma] != ',') ++comma;
+  if (comma >= c) return Stop(r);  // no "," inside the brackets: no arguments to take
+
+  comma = ReduceArgument(r, v, o + 1, comma, false);
+  if (r.stopped) return;
+  std::size_t close = comma + 1;
+  while (close < v.end && t[close] != ')') ++close;
+  if (close >= v.end) return Stop(r);
+  close = ReduceArgument(r, v, comma + 1, close, true);
+  if (r.stopped) return;
+
+  const double base = ReadNumberAt(t + o + 1);  // t[comma] ends it
+  const double argument = ReadNumberAt(t + comma + 1);
+  if (argument <= 0 || base <= 0 || base == 1) g_valid = 0;
+  RecordOperands(r, 'l', 0, false, o + 1, comma, comma + 1, close);
+  RewriteAsNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
+}
+
 }  // namespace
 
-void GroupStep(Reduction& r, View& v, std::size_t c) {
+// Flattened, as ReduceView is (see there).
+[[gnu::flatten]] void GroupStep(Reduction& r, View& v, std::size_t closing,
+                                std::size_t opener) {
+  std::size_t c = closing;
   char* t = r.text;
   const bool bar = t[c] == '|';
-  const char opener = bar ? '|' : '(';
-  std::size_t o = c;
-  while (o > v.begin && t[o - 1] != opener) --o;
-  if (o == v.begin) return Stop(r);  // a closing character with nothing to open it
-  --o;
+  std::size_t o = opener;
+  if (o == static_cast<std::size_t>(-1)) {  // the nearest opening character, going left
+    o = c;
+    while (o > v.begin && t[o - 1] != (bar ? '|' : '(')) --o;
+    if (o == v.begin) return Stop(r);  // a closing character with nothing to open it
+    --o;
+  }
   if (FollowsLog(r, v, o)) {
     if (bar) return Stop(r);  // "log|...|" has no arguments to take
     return LogarithmStep(r, v, o, c);
   }
 
-  if (!(r.shortcuts && IsFinalNumber(t, o + 1, c))) {
-    c = ReduceInside(r, v, o + 1, c);
-    if (r.stopped) return;
-  }
-  // Reduced contents that are negative begin with "-" (or still with "_" where there was
-  // nothing to reduce): a bar group gives the magnitude, a bracket group keeps the sign.
-  if (c > o + 1 && (t[o + 1] == '-' || t[o + 1] == '_')) t[o + 1] = bar ? '+' : '_';
-  Splice(r, v, c, c + 1, "", 0);
-  Splice(r, v, o, o + 1, "", 0);
+  c = ReduceArgument(r, v, o + 1, c, true);
+  if (r.stopped) return;
+  // The contents take the place of the whole group. Reduced contents that are negative begin
+  // with "-" (or still with "_" where there was nothing to reduce): a bar group gives the
+  // magnitude, a bracket group keeps the sign.
+  Rewrite(r, v, o, c + 1, t + o + 1, c - o - 1);
+  const char* sign = bar ? "+" : "_";
+  if (c > o + 1 && (t[o] == '-' || t[o] == '_') && t[o] != *sign) Rewrite(r, v, o, o + 1, sign, 1);
 }

@@ -19,12 +19,28 @@ constexpr double kIntegerLimit = 9223372036854775808.0;
 // 2^31: the same for a 32-bit signed integer.
 constexpr double kCoordinateLimit = 2147483648.0;
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// "00" to "99".
+struct DigitPairs {
+  char text[200] = {};
+  constexpr DigitPairs() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
 
 // Writes the decimal digits of n (n >= 0) at out; returns the number of characters.
 int WriteUnsigned(std::uint64_t n, char* out) {
+  if (n < 10) {
+    out[0] = static_cast<char>('0' + n);
+    return 1;
+  }
+  if (n < 100) {
+    std::memcpy(out, kDigitPairs.text + 2 * n, 2);
+    return 2;
+  }
   char digits[20];
   int count = 0;
   do {
@@ -47,25 +63,70 @@ int WriteFractionDigits(double fraction, int decimals, char* out, int length) {
   return length;
 }
 
+// The five fraction digits that WriteFractionDigits gives, mostly from one product. The loop's
+// digits are the integer part of a value within 1e-11 of fraction x 1e5 (five roundings, each at
+// most 2^-50, scaled by the digits still to come), and the product lies within 7.3e-12 of it: more
+// than 1e-10 from an integer, the two integer parts agree. A fraction that is a multiple of 2^-49
+// makes every step of the loop exact, so its digits are an exact integer quotient. Otherwise
+// (close to an integer) the loop itself decides.
+int FiveFractionDigits(double fraction) {
+  const double product = fraction * 1e5;
+  const int digits = static_cast<int>(product);
+  const double apart = product - digits;  // exact: the product is below 1e5
+  if (apart > 1e-10 && apart < 1.0 - 1e-10) return digits;
+  const double scaled = fraction * 0x1p49;  // exact: a power of two
+  if (scaled == std::trunc(scaled)) {
+    // fraction x 1e5 = scaled x 3125 / 2^44, and scaled x 3125 < 2^61.
+    return static_cast<int>((static_cast<std::uint64_t>(scaled) * 3125) >> 44);
+  }
+  char loop[5];
+  WriteFractionDigits(fraction, 5, loop, 0);
+  int value = 0;
+  for (const char c : loop) value = value * 10 + (c - '0');
+  return value;
+}
+
+// Appends '.' and `digits` (below 1e5) as five decimals without trailing zeros; nothing when
+// all five are zero.
+int AppendFiveDecimals(int digits, char* out, int length) {
+  if (digits == 0) return length;
+  const int high = digits / 100;
+  const int low = digits - high * 100;
+  const int first = high / 100;
+  char* p = out + length;
+  p[0] = '.';
+  p[1] = static_cast<char>('0' + first);
+  std::memcpy(p + 2, kDigitPairs.text + 2 * (high - first * 100), 2);
+  std::memcpy(p + 4, kDigitPairs.text + 2 * low, 2);
+  length += 6;
+  while (out[length - 1] == '0') --length;
+  return length;
+}
+
 // The writing procedure shared by both writers: integer part truncated toward zero, then up to
 // `decimals` digits, each cut (never rounded), trailing zeros and a bare '.' dropped. The value
-// is finite and below 2^63 in magnitude. Returns the length; out has room for 27 bytes.
-int WriteDecimal(double value, int decimals, char* out) {
+// is finite and below 2^63 in magnitude. `minus` marks a negative value. Returns the length; out
+// has room for 27 bytes.
+int WriteDecimal(double value, int decimals, char minus, char* out) {
   const auto whole = static_cast<std::int64_t>(value);
   int length = 0;
   if (value < 0) {
-    out[length++] = '-';
+    out[length++] = minus;  // also "-0" when -1 < value < 0: the integer part is then 0
     length += WriteUnsigned(static_cast<std::uint64_t>(-whole), out + length);
-    value = -value;  // "-0" when -1 < value < 0: the integer part is then 0
   } else {
     length += WriteUnsigned(static_cast<std::uint64_t>(whole), out + length);
   }
-  const double fraction = value - static_cast<double>(static_cast<std::int64_t>(value));
+  // The magnitude's fraction; the difference is exact, as whole is the value truncated.
+  const double fraction = std::fabs(value - static_cast<double>(whole));
   if (fraction != 0.0) {
-    out[length++] = '.';
-    length = WriteFractionDigits(fraction, decimals, out, length);
-    while (out[length - 1] == '0') --length;
-    if (out[length - 1] == '.') --length;
+    if (decimals == 5) {
+      length = AppendFiveDecimals(FiveFractionDigits(fraction), out, length);
+    } else {
+      out[length++] = '.';
+      length = WriteFractionDigits(fraction, decimals, out, length);
+      while (out[length - 1] == '0') --length;
+      if (out[length - 1] == '.') --length;
+    }
   }
   out[length] = '\0';
   return length;
@@ -89,21 +150,14 @@ double ReadOutOfRange(const char* begin, const char* end) {
 
 NumberText FormatNumber(double value) {
   NumberText result;
-  if (!std::isfinite(value)) {
-    result.text[0] = '0';
-    result.text[1] = '\0';
-    result.length = 1;
+  if (std::fabs(value) < kIntegerLimit) {
+    result.length = WriteDecimal(value, 5, '_', result.text);
     return result;
   }
-  if (std::fabs(value) >= kIntegerLimit) {
-    g_valid = 0;
-    result.text[0] = '0';
-    result.text[1] = '\0';
-    result.length = 1;
-    return result;
-  }
-  result.length = WriteDecimal(value, 5, result.text);
-  if (result.text[0] == '-') result.text[0] = '_';
+  if (std::isfinite(value)) g_valid = 0;  // too large for the integer part
+  result.text[0] = '0';
+  result.text[1] = '\0';
+  result.length = 1;
   return result;
 }
 
@@ -115,7 +169,7 @@ void FormatCoordinate(double value, char* out) {
     return;
   }
   char text[kNumberTextMax + 1];
-  const int length = WriteDecimal(value, 2, text);
+  const int length = WriteDecimal(value, 2, '-', text);
   std::memcpy(out, text, static_cast<std::size_t>(length) + 1);
 }
 
@@ -148,12 +202,19 @@ double ReadNumberIn(const char* begin, const char* end) {
   if (digitCount == 0) return 0.0;
   double value = 0.0;
   if (digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
-    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[decimals];
+    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kReadPowersOfTen[decimals];
   } else {
     const auto parsed = std::from_chars(digits, p, value, std::chars_format::fixed);
     if (parsed.ec == std::errc::result_out_of_range) value = ReadOutOfRange(digits, p);
   }
   return negative ? -value : value;
+}
+
+double ReadNumberAt(const char* text) {
+  bool negative = false;
+  if (*text == '_' || *text == '-' || *text == '+') negative = *text++ != '+';
+  const char* stop;
+  return ReadRun(text, negative, stop);
 }
 
 double ReadNumber(const char* text) {

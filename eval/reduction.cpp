@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
@@ -22,9 +24,13 @@ struct StepSites {
   std::size_t sum = kNone;      // first '+', '-' or '_' at position 1 or more
   std::size_t minusMarker = kNone;  // perhaps the first "-_" pair (never missing if there is one)
   bool leftover = false;        // the folding left a pair that the next folding changes
+  std::size_t openParen = kNone;  // the last '(' and '|' this pass met before the closing one
+  std::size_t openBar = kNone;
 };
 
-enum CharClass : unsigned char { kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass };
+enum CharClass : unsigned char {
+  kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass, kOpen
+};
 
 struct ClassTable {
   CharClass of[256] = {};
@@ -35,6 +41,7 @@ struct ClassTable {
     of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('/')] = kProduct;
     of[static_cast<unsigned char>(')')] = kClose;
     of[static_cast<unsigned char>('|')] = kBar;
+    of[static_cast<unsigned char>('(')] = kOpen;
     for (int c = 'A'; c <= 'Z'; ++c) of[c] = of[c + 32] = kLetterClass;
   }
 };
@@ -65,9 +72,15 @@ constexpr ClassTable kClasses;
       if (inside && s.product == kNone) s.product = i;
       return true;
     case kBar:
-      if (!inside || !IsDigit(t[i - 1])) return true;
+      if (!inside || !IsDigit(t[i - 1])) {
+        s.openBar = i;
+        return true;
+      }
       s.closing = i;
       return false;
+    case kOpen:
+      s.openParen = i;
+      return true;
     case kClose:
       s.closing = i;
       return false;
@@ -79,14 +92,11 @@ constexpr ClassTable kClasses;
   }
 }
 
-// Removes the characters of [to, v.end) that compaction dropped, closing the gap at `to`.
-void CloseGap(Reduction& r, View& v, std::size_t to) {
-  const std::size_t removed = v.end - to;
-  if (removed == 0) return;
-  std::memmove(r.text + to, r.text + v.end, r.total - v.end + 1);
-  r.total -= removed;
-  v.end = to;
-}
+// Where a pass of the sign folding begins, and where the text is again as the last pass left it.
+struct PassRange {
+  std::size_t from;
+  std::size_t stopFrom;
+};
 
 // Sites of `previous` that lie before `from`, where the text has not changed since.
 StepSites SitesBefore(const StepSites& previous, std::size_t from, std::size_t begin) {
@@ -103,91 +113,94 @@ StepSites SitesBefore(const StepSites& previous, std::size_t from, std::size_t b
 
 constexpr bool IsSign(char c) { return kClasses.of[static_cast<unsigned char>(c)] == kSign; }
 
-// The sign folding that opens every call, and in the same pass where each kind of step would
-// apply in the folded text. Each pair of the table becomes one character, and the new character
-// is paired again with the one after it (never with the one before), so a chain collapses in
-// one pass. The pass begins at `from`: the text before it is as the last pass left it, holds no
-// pair to fold, and ends in a character that is no sign, so folding it again changes nothing,
-// and its sites are those the last pass found there. The text from `stopFrom` on is as the last
-// pass left it too: once a closing character has decided the step, the pass ends there, where
-// nothing is left to fold.
-StepSites FoldSignsAndFindSites(Reduction& r, View& v, std::size_t from, std::size_t stopFrom,
-                                const StepSites& last) {
-  StepSites s = SitesBefore(last, from, v.begin);
-  char* t = r.text;
-  bool tracking = true;
-  std::size_t i = from;
-  // Until the first pair to fold nothing moves: only the sites are noted, up to a closing
-  // character, and after it only pairs to fold are looked for.
-  for (; i < v.end; ++i) {
+// Folds the pair that ends at i into `folded` at i - 1. The folded character is never paired
+// with the one before it in this pass: a pair formed there is left for the next pass.
+void FoldPairAt(Reduction& r, View& v, std::size_t i, char folded, StepSites& s,
+                PassRange& pass) {
+  const char* t = r.text;
+  if (i - 1 > v.begin) {
+    if (folded == '_' && t[i - 2] == '-' && s.minusMarker == kNone) s.minusMarker = i - 2;
+    if (FoldPair(t[i - 2], folded) != 0) s.leftover = true;
+  }
+  Rewrite(r, v, i - 1, i + 1, &folded, 1);
+  if (pass.stopFrom > i) --pass.stopFrom;
+}
+
+// First phase of a pass: notes the sites from pass.from on and folds the pairs met, up to the
+// first closing character. Returns the position behind it, or the view's end.
+std::size_t NoteSitesAndFold(Reduction& r, View& v, StepSites& s, PassRange& pass) {
+  const char* t = r.text;
+  std::size_t i = pass.from;
+  while (i < v.end) {
     const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
-    if (cls == kPlain) continue;
-    if (cls == kSign && i > v.begin && FoldPair(t[i - 1], t[i]) != 0) break;
-    if (!NoteSite(s, t, v.begin, i, cls)) {
-      tracking = false;
+    if (cls == kPlain) {
       ++i;
-      break;
+      continue;
     }
-  }
-  if (!tracking) {
-    for (; i < v.end; ++i) {
-      const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
-      if (i >= stopFrom && !(cls == kSign && IsSign(t[i - 1]))) return s;
-      if (cls == kSign && FoldPair(t[i - 1], t[i]) != 0) break;
-    }
-  }
-  std::size_t out = i;
-  for (; i < v.end; ++i) {
-    const char c = t[i];
-    if (!tracking && i >= stopFrom && !(IsSign(c) && IsSign(t[out - 1]))) {
-      std::memmove(t + out, t + i, v.end - i);
-      out += v.end - i;
-      break;
-    }
-    const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
-    if (cls == kSign && out > v.begin) {
-      const char folded = FoldPair(t[out - 1], c);
+    if (cls == kSign && i > v.begin) {
+      const char folded = FoldPair(t[i - 1], t[i]);
       if (folded != 0) {
-        t[out - 1] = folded;
-        if (out - 1 > v.begin) {
-          if (folded == '_' && t[out - 2] == '-' && s.minusMarker == kNone) s.minusMarker = out - 2;
-          if (FoldPair(t[out - 2], folded) != 0) s.leftover = true;
-        }
+        FoldPairAt(r, v, i, folded, s, pass);
         continue;
       }
     }
-    t[out] = c;
-    if (tracking && cls != kPlain) tracking = NoteSite(s, t, v.begin, out, cls);
-    ++out;
+    ++i;
+    if (!NoteSite(s, t, v.begin, i - 1, cls)) break;
   }
-  CloseGap(r, v, out);
+  return i;
+}
+
+// Second phase, once a closing character has decided the step: only pairs are folded, up to
+// where the text is as the last pass left it (and over a run of signs that reaches past it).
+void FoldBehindClosing(Reduction& r, View& v, std::size_t i, StepSites& s, PassRange& pass) {
+  const char* t = r.text;
+  while (i < v.end) {
+    const bool sign = IsSign(t[i]);
+    if (i >= pass.stopFrom && !(sign && IsSign(t[i - 1]))) return;
+    const char folded = sign ? FoldPair(t[i - 1], t[i]) : 0;
+    if (folded != 0) {
+      FoldPairAt(r, v, i, folded, s, pass);
+    } else {
+      ++i;
+    }
+  }
+}
+
+// The sign folding that opens every call, and in the same pass where each kind of step would
+// apply in the folded text. Each pair of the table becomes one character, and the new character
+// is paired again with the one after it (never with the one before), so a chain collapses in
+// one pass. The text before pass.from is as the last pass left it, holds no pair to fold, and
+// ends in a character that is no sign, so folding it again changes nothing, and its sites are
+// those the last pass found there; the same holds from pass.stopFrom on, where only a closing
+// character's step can be pending.
+StepSites FoldSignsAndFindSites(Reduction& r, View& v, PassRange pass, const StepSites& last) {
+  StepSites s = SitesBefore(last, pass.from, v.begin);
+  const std::size_t behind = NoteSitesAndFold(r, v, s, pass);
+  if (s.closing != kNone) FoldBehindClosing(r, v, behind, s, pass);
   return s;
 }
 
-// Where the next pass may begin after the text changed from `changed` on: before the run of
-// signs that ends there, since the folding may join it.
-std::size_t ResumePosition(const Reduction& r, const View& v, std::size_t changed) {
-  if (!r.shortcuts || changed < v.begin || changed > v.end) return v.begin;
-  std::size_t from = changed;
+// Where the next pass may begin and where it may stop after a step: before the run of signs
+// that ends where the text changed, since the folding may join it.
+PassRange NextPass(const Reduction& r, const View& v, const StepSites& s) {
+  const Changes& c = r.changes;
+  if (!r.shortcuts || s.leftover || c.from > c.to || c.from < v.begin || c.from > v.end) {
+    return {v.begin, v.end};
+  }
+  std::size_t from = c.from;
   while (from > v.begin && IsSign(r.text[from - 1])) --from;
-  return from;
+  return {from, c.to};
 }
 
 // Sum step, first part: every "-_" becomes "+". True when anything changed.
-bool ReplaceMinusMarker(Reduction& r, View& v) {
-  char* t = r.text;
-  std::size_t out = v.begin;
+bool ReplaceMinusMarkers(Reduction& r, View& v) {
   bool replaced = false;
-  for (std::size_t i = v.begin; i < v.end; ++i) {
-    if (t[i] == '-' && i + 1 < v.end && t[i + 1] == '_') {
-      t[out++] = '+';
-      ++i;
+  for (std::size_t i = v.begin; i + 1 < v.end; ++i) {
+    if (r.text[i] == '-' && r.text[i + 1] == '_') {
+      Rewrite(r, v, i, i + 2, "+", 1);
       replaced = true;
-    } else {
-      t[out++] = t[i];
     }
   }
-  CloseGap(r, v, out);
   return replaced;
 }
 
@@ -214,17 +227,18 @@ double Compute(char op, double left, double right) {
 // Applies the operator at p to the numbers on either side and writes the result in their place.
 void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
   char* t = r.text;
-  std::size_t k = p;
-  while (k > v.begin && IsNumberChar(t[k - 1])) --k;
+  const char* start;
+  bool digits;
+  const double leftMagnitude = ReadRunBackward(t + v.begin, t + p, start, digits);
+  const auto k = static_cast<std::size_t>(start - t);
   if (k == p) return Stop(r);  // no left operand: nothing sound to compute
   bool leftNegative = false;
   if (k > v.begin && (t[k - 1] == '_' || (t[k - 1] == '-' && operation == Operation::Sum))) {
     leftNegative = true;
-    t[k - 1] = '+';
-    MarkChanged(r, k - 1, k);
+    Rewrite(r, v, k - 1, k, "+", 1);
   }
-  const double leftMagnitude = ReadNumberIn(t + k, t + p);
-  const double left = leftNegative ? -leftMagnitude : leftMagnitude;
+  const double left = leftNegative && digits ? -leftMagnitude : leftMagnitude;
+  const char* stop;
 
   std::size_t q = p + 1;
   std::size_t signStart = q;
@@ -234,13 +248,85 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p, Operation operation) {
   } else if (q < v.end && (t[q] == '+' || t[q] == '-' || t[q] == '_')) {
     ++q;
   }
-  while (q < v.end && IsNumberChar(t[q])) ++q;
-  const double right = ReadNumberIn(t + signStart, t + q);
-  SpliceNumber(r, v, k, q, Compute(t[p], left, right));
+  const double right = ReadRun(t + q, q > signStart && t[signStart] != '+', stop);
+  q = static_cast<std::size_t>(stop - t);
+  while (q < v.end && IsNumberChar(t[q])) ++q;  // a second '.' and what follows it
+  RecordOperands(r, t[p], 0, leftNegative, k, p, signStart, q);
+  RewriteAsNumber(r, v, k, q, Compute(t[p], left, right));
 }
 
-void FinishText(Reduction& r, const View& v) {
-  if (v.end > v.begin && r.text[v.begin] == '_') r.text[v.begin] = '-';
+// The final form: a leading "_" becomes "-". An inner view keeps its "_" where the shortcuts
+// are on, since the group step that takes its contents over reads both alike.
+void FinishText(Reduction& r, View& v) {
+  if (v.inner && r.shortcuts) return;
+  if (v.end > v.begin && r.text[v.begin] == '_') Rewrite(r, v, v.begin, v.begin + 1, "-", 1);
+}
+
+// After a step that wrote a number: true when the view is now that number alone, or behind one
+// sign that does not change it. The next call would fold "+_" and find no step; that is done here
+// without its pass, and the view is brought into its final form.
+bool EndsWithNumber(Reduction& r, View& v) {
+  if (!r.shortcuts || r.stopped || r.numberEnd != v.end) return false;
+  const char* t = r.text;
+  if (r.numberFrom == v.begin + 1) {
+    const char sign = t[v.begin];
+    if (t[r.numberFrom] == '_') {
+      if (sign != '+') return false;
+      Rewrite(r, v, v.begin, v.begin + 2, "_", 1);
+    } else if (sign != '+' && sign != '-' && sign != '_') {
+      return false;
+    }
+  } else if (r.numberFrom != v.begin) {
+    return false;
+  }
+  FinishText(r, v);
+  return true;
+}
+
+// One step where the sites say; false when none applies, or when the step left the view in its
+// final form.
+bool TakeStep(Reduction& r, View& v, const StepSites& s) {
+  if (s.closing != kNone) {
+    GroupStep(r, v, s.closing, r.text[s.closing] == '|' ? s.openBar : s.openParen);
+    return true;
+  }
+  if (s.letter != kNone) {
+    FunctionStep(r, v, s.letter);
+  } else if (s.power != kNone) {
+    ApplyOperator(r, v, s.power, Operation::Power);
+  } else if (s.product != kNone) {
+    ApplyOperator(r, v, s.product, Operation::Product);
+  } else if (s.sum != kNone) {
+    if (s.minusMarker != kNone && ReplaceMinusMarkers(r, v)) return true;
+    ApplyOperator(r, v, s.sum, Operation::Sum);
+  } else {
+    FinishText(r, v);
+    return false;
+  }
+  return !EndsWithNumber(r, v);
+}
+
+bool SameSites(const StepSites& a, const StepSites& b) {
+  return a.closing == b.closing && a.letter == b.letter && a.power == b.power &&
+         a.product == b.product && a.sum == b.sum && a.leftover == b.leftover;
+}
+
+// Test support: the pass that `pass` asks for against a full pass over a copy of the text.
+[[gnu::noinline, gnu::cold]] StepSites CheckedPass(Reduction& r, View& v, PassRange pass,
+                                                   const StepSites& last) {
+  std::vector<char> copy(r.text, r.text + r.total + 1);
+  Reduction full = r;
+  full.text = copy.data();
+  full.siteMismatches = nullptr;
+  View fullView = v;
+  const StepSites expected = FoldSignsAndFindSites(full, fullView, {v.begin, v.end}, {});
+  const StepSites s = FoldSignsAndFindSites(r, v, pass, last);
+  const bool markerFound = expected.minusMarker == kNone || s.minusMarker != kNone;
+  if (!SameSites(s, expected) || !markerFound || fullView.end != v.end ||
+      std::memcmp(copy.data(), r.text, r.total + 1) != 0) {
+    ++*r.siteMismatches;
+  }
+  return s;
 }
 
 }  // namespace
@@ -250,60 +336,96 @@ void Stop(Reduction& r) {
   r.stopped = true;
 }
 
-bool Splice(Reduction& r, View& v, std::size_t from, std::size_t to, const char* insert,
-            std::size_t length) {
-  const std::size_t removed = to - from;
-  if (length > removed && r.total + (length - removed) + 1 > r.capacity) {
-    Stop(r);
-    return false;
+namespace {
+
+[[gnu::noinline]] void Record(WriteRecording& recording, std::size_t from, std::size_t to,
+                              const char* insert, std::size_t length, const char* text) {
+  if (recording.count == static_cast<int>(std::size(recording.writes))) return;
+  RecordedWrite& w = recording.writes[recording.count++];
+  w = recording.pending;
+  recording.pending = RecordedWrite{};
+  w.from = static_cast<std::uint16_t>(from);
+  w.to = static_cast<std::uint16_t>(to);
+  w.length = static_cast<std::uint16_t>(length);
+  w.fromText = insert == text + from + 1;  // a group's contents, moved one place left
+  if (w.operation == 0 && !w.fromText) std::memcpy(w.insert, insert, length < 4 ? length : 4);
+}
+
+// memmove for the short texts that steps write (a number, a sign): every byte is read before
+// any is written, in at most two overlapping pieces.
+template <typename Piece>
+void MovePieces(char* to, const char* from, std::size_t n) {
+  Piece head;
+  Piece tail;
+  std::memcpy(&head, from, sizeof head);
+  std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+  std::memcpy(to, &head, sizeof head);
+  std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+}
+
+void MoveShort(char* to, const char* from, std::size_t n) {
+  if (n >= 8) {
+    if (n <= 16) return MovePieces<std::uint64_t>(to, from, n);
+    std::memmove(to, from, n);
+  } else if (n >= 4) {
+    MovePieces<std::uint32_t>(to, from, n);
+  } else if (n >= 2) {
+    MovePieces<std::uint16_t>(to, from, n);
+  } else if (n == 1) {
+    *to = *from;
   }
-  if (r.changedTo >= to) r.changedTo = r.changedTo - removed + length;  // moves with the rest
-  MarkChanged(r, from, from + length);
-  std::memmove(r.text + from + length, r.text + to, r.total - to + 1);
-  std::memcpy(r.text + from, insert, length);
+}
+
+}  // namespace
+
+bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char* insert,
+             std::size_t length) {
+  char* t = r.text;
+  const std::size_t removed = to - from;
+  if (length > removed) {
+    if (r.total + (length - removed) + 1 > r.capacity) {
+      Stop(r);
+      return false;
+    }
+    std::memmove(t + from + length, t + to, r.total - to + 1);
+    MoveShort(t + from, insert, length);
+  } else {
+    MoveShort(t + from, insert, length);  // first, since insert may lie in [from, to)
+    if (length < removed) std::memmove(t + from + length, t + to, r.total - to + 1);
+  }
   r.total = r.total - removed + length;
   v.end = v.end - removed + length;
+  if (r.recording != nullptr) Record(*r.recording, from, to, insert, length, t);
+  Changes& c = r.changes;
+  if (c.to >= to && c.from <= c.to) c.to = c.to - removed + length;  // moves with the rest
+  if (from < c.from) c.from = from;
+  if (from + length > c.to) c.to = from + length;
   return true;
 }
 
-void SpliceNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value) {
+void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value) {
   const NumberText number = FormatNumber(value);
-  Splice(r, v, from, to, number.text, static_cast<std::size_t>(number.length));
+  r.numberFrom = from;
+  r.numberEnd = from + static_cast<std::size_t>(number.length);
+  Rewrite(r, v, from, to, number.text, static_cast<std::size_t>(number.length));
 }
 
-std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end) {
-  View v{begin, end};
-  std::size_t from = begin;
-  std::size_t stopFrom = end;
+// Flattened: the steps and the writes inlined into the loop measured ~7% faster on short formulas.
+[[gnu::flatten]] std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end,
+                                        bool inner) {
+  View v{begin, end, inner};
+  PassRange pass{begin, end};
   StepSites s;
   while (!r.stopped) {
     if (--r.stepsLeft < 0) {
       Stop(r);
       break;
     }
-    s = FoldSignsAndFindSites(r, v, from, stopFrom, s);
-    r.changedFrom = kNone;
-    r.changedTo = 0;
-    if (s.closing != kNone) {
-      GroupStep(r, v, s.closing);
-    } else if (s.letter != kNone) {
-      FunctionStep(r, v, s.letter);
-    } else if (s.power != kNone) {
-      ApplyOperator(r, v, s.power, Operation::Power);
-    } else if (s.product != kNone) {
-      ApplyOperator(r, v, s.product, Operation::Product);
-    } else if (s.sum != kNone) {
-      if (s.minusMarker != kNone && ReplaceMinusMarker(r, v)) {
-        MarkChanged(r, v.begin, v.end);
-      } else {
-        ApplyOperator(r, v, s.sum, Operation::Sum);
-      }
-    } else {
-      FinishText(r, v);
-      break;
-    }
-    from = s.leftover ? v.begin : ResumePosition(r, v, r.changedFrom);
-    stopFrom = s.leftover || !r.shortcuts ? v.end : r.changedTo;
+    s = r.siteMismatches != nullptr ? CheckedPass(r, v, pass, s)
+                                    : FoldSignsAndFindSites(r, v, pass, s);
+    r.changes = kNoChanges;
+    if (!TakeStep(r, v, s)) break;
+    pass = NextPass(r, v, s);
   }
   return v.end;
 }
@@ -312,9 +434,9 @@ std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capac
                                bool shortcuts) {
   // A safety net far above what any text that fits the buffer needs: every step removes an
   // operator, a name or a group, and the sign folding only ever shortens the text.
-  Reduction r{text, capacity, length, 4 * static_cast<long>(capacity) + 64, false, 0, 0,
-              shortcuts};
-  return ReduceView(r, 0, length);
+  Reduction r{text,      capacity,   length,  4 * static_cast<long>(capacity) + 64,
+              false,     shortcuts,  kNoChanges, nullptr, nullptr};
+  return ReduceView(r, 0, length, false);
 }
 
 void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
@@ -328,3 +450,22 @@ void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
 }
 
 void ReduceExpression(char* text, std::size_t capacity) { ReduceText(text, capacity, true); }
+
+std::size_t ReduceTextRecorded(char* text, std::size_t length, std::size_t capacity,
+                               WriteRecording& recording) {
+  recording.count = 0;
+  recording.pending = RecordedWrite{};
+  Reduction r{text,  capacity, length,      4 * static_cast<long>(capacity) + 64,
+              false, true,     kNoChanges, nullptr, &recording};
+  return ReduceView(r, 0, length, false);
+}
+
+long CountSiteMismatches(char* text, std::size_t capacity) {
+  long mismatches = 0;
+  const std::size_t length = strnlen(text, capacity);
+  if (length == capacity) return 0;
+  Reduction r{text,  capacity, length,      4 * static_cast<long>(capacity) + 64,
+              false, true,     kNoChanges, &mismatches, nullptr};
+  ReduceView(r, 0, length, false);
+  return mismatches;
+}

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -10,6 +11,7 @@
 
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
+#include "eval/text_scan.h"
 
 namespace {
 
@@ -187,6 +189,91 @@ TEST(NumberText, DigitsAgreeWithPlainDoubleArithmetic) {
     FormatCoordinate(value, coordinate);
     const bool fits = std::fabs(value) < 2147483648.0;
     ASSERT_EQ(coordinate, fits ? PlainDecimal(value, 2) : "0") << std::hexfloat << value;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ReadRun and ReadNumberAt read number text inside expression text, where the character behind
+// a number is always there and is no number character; ReadRunBackward reads a left operand
+// from its end. They must give ReadNumberIn's value to the bit, and stop where its number ends.
+// Returns the value; stop receives the offset where ReadRun stopped.
+double ReadBoth(const std::string& number, char behind, std::size_t* stop = nullptr) {
+  const std::string text = number + behind;
+  const char* begin = text.c_str();
+  const double general = ReadNumberIn(begin, begin + number.size());
+  const double fast = ReadNumberAt(begin);
+  EXPECT_EQ(std::memcmp(&general, &fast, sizeof general), 0)
+      << '"' << number << "\" " << std::hexfloat << general << " " << fast;
+  const std::size_t sign = !number.empty() && std::strchr("_-+", number[0]) != nullptr;
+  const char* end = begin + number.size();
+  const char* start;
+  bool digits;
+  const double backward = ReadRunBackward(begin, end, start, digits);
+  const double unsignedValue = ReadNumberIn(begin + sign, end);
+  EXPECT_EQ(std::memcmp(&backward, &unsignedValue, sizeof backward), 0)
+      << '"' << number << "\" backward " << std::hexfloat << backward;
+  EXPECT_EQ(start, begin + sign) << number;
+  EXPECT_EQ(digits, number.find_first_of("0123456789") != std::string::npos) << number;
+  if (stop != nullptr) {
+    const char* runEnd;
+    ReadRun(begin + sign, sign != 0 && number[0] != '+', runEnd);
+    *stop = static_cast<std::size_t>(runEnd - begin);
+  }
+  return fast;
+}
+
+TEST(NumberText, RunReaderAgreesWithTheGeneralReader) {
+  const struct {
+    const char* text;
+    std::size_t stop;  // where the reading stops: behind the digits, or at a second '.'
+  } cases[] = {
+      {"2.5", 3},    {"_2.5", 4},  {"-0", 2},   {"+7", 2},     {"1.2.3", 3},  {".5", 2},
+      {"5.", 2},     {".", 1},     {"", 0},     {"_", 1},      {"00012.50", 8},
+      {"9007199254740993", 16},    {"12345678901234567890", 20},  {"0.1234567890123456789012", 24},
+      {"99999999999999999999999.5", 25},  {"1.00000000000000000000000001", 28},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (char behind : {'\0', ')', '|', ',', '*', '_', '-', 'x'}) {
+      std::size_t stop = 0;
+      ReadBoth(c.text, behind, &stop);
+      EXPECT_EQ(stop, c.stop);
+    }
+  }
+  EXPECT_TRUE(std::isinf(ReadBoth(std::string(400, '9'), ')')));
+
+  // Generated texts: a sign or none, runs of digits of any length around a '.', sometimes a
+  // second '.', leading zeros and nines; FX_READER_TEXTS raises the count (default 300,000).
+  const char* count = std::getenv("FX_READER_TEXTS");
+  const long texts = count != nullptr ? std::atol(count) : 300000;
+  std::mt19937_64 random(1214);
+  std::uniform_int_distribution<int> length(0, 24);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> choice(0, 7);
+  for (long i = 0; i < texts; ++i) {
+    std::string text;
+    const int sign = choice(random);
+    if (sign < 3) text += "_-+"[sign];
+    const char fill = "0912345"[choice(random) % 7];
+    auto digits = [&](int n) {
+      for (int k = 0; k < n; ++k) {
+        text += choice(random) < 2 ? fill : static_cast<char>('0' + digit(random));
+      }
+    };
+    digits(length(random) % (choice(random) < 4 ? 8 : 25));
+    if (choice(random) < 6) {
+      text += '.';
+      digits(length(random) % (choice(random) < 5 ? 6 : 25));
+      if (choice(random) == 0) {
+        text += '.';
+        digits(length(random) % 4);
+      }
+    }
+    ReadBoth(text, "\0)|,*+_"[i % 7]);
+    if (HasFailure()) break;
   }
 }
 

@@ -87,6 +87,86 @@ namespace {
 
 // Resuming each scan where the text changed must give exactly what scanning the whole text
 // before every step gives: text and validity, on random formulas and arbitrary bytes.
+// A random formula with x written in as an integer, or (every fourth round) arbitrary bytes.
+std::string RandomText(std::mt19937& random, int round) {
+  std::uniform_int_distribution<int> column(-232, 231);
+  std::uniform_int_distribution<int> byte(1, 255);
+  std::string text;
+  if (round % 4 == 3) {
+    text.resize(static_cast<std::size_t>(round % 60));
+    for (char& c : text) c = static_cast<char>(byte(random));
+    return text;
+  }
+  const std::string formula = RandomFormula(random);
+  char x[32];
+  std::snprintf(x, sizeof x, "%d", column(random));
+  for (char c : formula) {
+    if (c == 'x' || c == 'X') {
+      text += x[0] == '-' ? "_" : "";
+      text += x[0] == '-' ? x + 1 : x;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// The sites carried over from step to step, and the text that the resumed folding leaves, are
+// those that a full pass finds, before every step: texts with sign runs that fold into new pairs,
+// runs beside changed text, groups and markers, then random texts.
+TEST(Robustness, CarriedSitesMatchFullScans) {
+  std::vector<std::string> texts = {
+      "1-_2", "+-+-5", "2--_3*4", "1+-_2-_3", "(1-2)-_3", "2*-_3^-_1", "3-|_2|+-4", "1-(2-3)-4",
+      "+++---___+_-_1", "|(_1-1)|-_1", "1--+-+_2", "2^-_1*_3--4", "(_2)-(_3)+-(4)", "sin-_1-_2",
+      "log(2,8)-_1", "1-_-_2", "5-+_+-3", "2*(-_3)", "_|_2|", "((1--2)-+3)+-_4"};
+  std::mt19937 random(314);
+  for (int round = 0; round < 100000; ++round) texts.push_back(RandomText(random, round));
+  for (const std::string& text : texts) {
+    std::vector<char> buffer(kWorkTextSize, '\0');
+    std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
+    g_valid = 1;
+    ASSERT_EQ(CountSiteMismatches(buffer.data(), buffer.size()), 0) << text;
+  }
+}
+
+// Each shortcut against the plain procedure, on the texts that take it: a step that leaves its
+// view as one number (alone, behind a sign, behind "+" that folds into its "_"), a group's or a
+// logarithm's argument that keeps its leading "_" (also where the reduction stops afterwards),
+// an argument that is already a number, an opening character handed over by the pass, and
+// operands read in one pass (a second '.', long runs, a bare '.'). Buffers from just large enough
+// to roomy.
+TEST(Robustness, ShortcutsMatchThePlainProcedure) {
+  const char* texts[] = {
+      "_2^2", "-2^2", "1-_3^2", "_1-2", "_1-_2", "+_2*3", "2-5", "_5+2", "-5+2", "_2*_3",
+      "(_2-1)", "(_2+3)", "|_2-1|", "-(_2-1)", "2*(_3-1)", "(_1.5+1)/(_1.5-1)", "3(_2)",
+      "(_2)", "|_2|", "-|_2|", "(1-3)^2", "((1-3))", "|(1-3)|", "||_3|-5|", "sin(1-3)",
+      "log(_2,8)", "log(2,_8)", "log(1-3,2)", "log(2,1-3)", "log(_2,y)", "log(1-3,y)",
+      "log(2,(1-3)y)", "log(1-3,2(", "log(_0.5,(_2))", "2log(2,8)", "(2)(3)|4|",
+      "1.2.3*2", "2*1.2.3", ".5*.5", "5.*2", "sin.5", "sin-_.5", "sin*5", "sin_",
+      "12345678901234567890*1", "0.0000000000000000000001*3", "99999999999999999999999.5+1",
+      "1.25.5^2", "2^-_1.5.5", "_.5-.", "x_x", "sin2x", "2x",
+  };
+  for (const char* text : texts) {
+    const std::size_t length = std::strlen(text);
+    for (std::size_t room : {std::size_t{1}, std::size_t{3}, std::size_t{12}, kWorkTextSize}) {
+      SCOPED_TRACE(std::string(text) + " in " + std::to_string(length + room));
+      std::vector<char> shortcut(length + room, '\0');
+      std::memcpy(shortcut.data(), text, length);
+      std::vector<char> plain = shortcut;
+      g_valid = 1;
+      ReduceText(shortcut.data(), shortcut.size(), true);
+      const int shortcutValid = g_valid;
+      g_valid = 1;
+      ReduceText(plain.data(), plain.size(), false);
+      EXPECT_STREQ(shortcut.data(), plain.data());
+      EXPECT_EQ(shortcutValid, g_valid);
+      std::vector<char> checked(length + room, '\0');
+      std::memcpy(checked.data(), text, length);
+      EXPECT_EQ(CountSiteMismatches(checked.data(), checked.size()), 0);
+    }
+  }
+}
+
 TEST(Robustness, ResumedScansMatchFullScans) {
   std::mt19937 random(99);
   std::uniform_int_distribution<int> column(-232, 231);
