@@ -58,7 +58,8 @@ std::size_t Instantiate(const char* formula, const NumberText& x, char* work, st
       length = static_cast<std::size_t>(x.length);
     } else if (*p == 'p' || *p == 'P') {
       insert = kPiText;
-      if (p + 1 < end && p[1] != '\0') ++p;  // "pi" and any other character behind the "p"
+      // Our rule: "p" takes the character behind it, whatever it is ("pi", but "px" too).
+      if (p + 1 < end && p[1] != '\0') ++p;
     }
     ++p;
     if (out + length >= size) return size;
