@@ -132,11 +132,11 @@ std::size_t NoteSitesAndFold(Reduction& r, View& v, StepSites& s, PassRange& pas
   const char* t = r.text;
   std::size_t i = pass.from;
   while (i < v.end) {
+    // Most characters are plain (digits, '.'): passing over them in a loop of their own keeps
+    // the loop's one taken branch on them.
+    while (i < v.end && kClasses.of[static_cast<unsigned char>(t[i])] == kPlain) ++i;
+    if (i >= v.end) break;
     const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
-    if (cls == kPlain) {
-      ++i;
-      continue;
-    }
     if (cls == kSign && i > v.begin) {
       const char folded = FoldPair(t[i - 1], t[i]);
       if (folded != 0) {
