@@ -85,8 +85,6 @@ TEST(Robustness, KeptFuzzFindings) {
 
 namespace {
 
-// Resuming each scan where the text changed must give exactly what scanning the whole text
-// before every step gives: text and validity, on random formulas and arbitrary bytes.
 // A random formula with x written in as an integer, or (every fourth round) arbitrary bytes.
 std::string RandomText(std::mt19937& random, int round) {
   std::uniform_int_distribution<int> column(-232, 231);
@@ -167,28 +165,12 @@ TEST(Robustness, ShortcutsMatchThePlainProcedure) {
   }
 }
 
+// Resuming each scan where the text changed must give exactly what scanning the whole text
+// before every step gives: text and validity, on random formulas and arbitrary bytes.
 TEST(Robustness, ResumedScansMatchFullScans) {
   std::mt19937 random(99);
-  std::uniform_int_distribution<int> column(-232, 231);
-  std::uniform_int_distribution<int> byte(1, 255);
   for (int round = 0; round < 40000; ++round) {
-    std::string text;
-    if (round % 4 == 3) {
-      text.resize(static_cast<std::size_t>(round % 60));
-      for (char& c : text) c = static_cast<char>(byte(random));
-    } else {
-      const std::string formula = RandomFormula(random);
-      char x[32];
-      std::snprintf(x, sizeof x, "%d", column(random));
-      for (char c : formula) {
-        if (c == 'x' || c == 'X') {
-          text += x[0] == '-' ? "_" : "";
-          text += x[0] == '-' ? x + 1 : x;
-        } else {
-          text += c;
-        }
-      }
-    }
+    const std::string text = RandomText(random, round);
     std::vector<char> resumed(kWorkTextSize, '\0');
     std::vector<char> full(kWorkTextSize, '\0');
     std::memcpy(resumed.data(), text.c_str(), text.size() + 1);
