@@ -23,9 +23,23 @@ struct StepSites {
   std::size_t product = kNone;  // first '*' or '/' at position 1 or more
   std::size_t sum = kNone;      // first '+', '-' or '_' at position 1 or more
   std::size_t minusMarker = kNone;  // perhaps the first "-_" pair (never missing if there is one)
-  bool leftover = false;        // the folding left a pair that the next folding changes
   std::size_t openParen = kNone;  // the last '(' and '|' this pass met before the closing one
   std::size_t openBar = kNone;
+  bool leftover = false;  // the folding left a pair that the next folding changes
+  bool complete = false;  // every kind of site above is known for the whole view (no closing)
+};
+
+// The kinds of site that a pass keeping the last pass's tail must still find.
+enum Wanted : unsigned {
+  kWantLetter = 1, kWantPower = 2, kWantProduct = 4, kWantSum = 8, kWantMarker = 16
+};
+
+// When the last pass knew every site of the view, what a pass knows of the text behind the
+// change: from pass.stopFrom on, it is the last pass's text from oldTail on, moved by shift.
+struct Tail {
+  std::size_t oldTail;
+  std::ptrdiff_t shift;  // every pair the pass folds moves the tail one place more
+  unsigned wanted;       // the kinds of site the pass must still find before it may stop
 };
 
 enum CharClass : unsigned char {
@@ -57,19 +71,32 @@ constexpr ClassTable kClasses;
 
 // Records the character just written at position i; false once a closing character is found,
 // since the group step then comes first and nothing else matters.
-[[gnu::always_inline]] inline bool NoteSite(StepSites& s, const char* t, std::size_t begin,
-                                            std::size_t i, CharClass cls) {
+template <bool kTail>
+[[gnu::always_inline]] inline bool NoteSite(StepSites& s, unsigned& wanted, const char* t,
+                                            std::size_t begin, std::size_t i, CharClass cls) {
   const bool inside = i > begin;
   switch (cls) {
     case kSign:
-      if (inside && t[i] == '_' && t[i - 1] == '-' && s.minusMarker == kNone) s.minusMarker = i - 1;
-      if (inside && s.sum == kNone) s.sum = i;
+      if (inside && t[i] == '_' && t[i - 1] == '-' && s.minusMarker == kNone) {
+        s.minusMarker = i - 1;
+        if (kTail) wanted &= ~kWantMarker;
+      }
+      if (inside && s.sum == kNone) {
+        s.sum = i;
+        if (kTail) wanted &= ~kWantSum;
+      }
       return true;
     case kPower:
-      if (inside && s.power == kNone) s.power = i;
+      if (inside && s.power == kNone) {
+        s.power = i;
+        if (kTail) wanted &= ~kWantPower;
+      }
       return true;
     case kProduct:
-      if (inside && s.product == kNone) s.product = i;
+      if (inside && s.product == kNone) {
+        s.product = i;
+        if (kTail) wanted &= ~kWantProduct;
+      }
       return true;
     case kBar:
       if (!inside || !IsDigit(t[i - 1])) {
@@ -85,7 +112,10 @@ constexpr ClassTable kClasses;
       s.closing = i;
       return false;
     case kLetterClass:
-      if (s.letter == kNone) s.letter = i;
+      if (s.letter == kNone) {
+        s.letter = i;
+        if (kTail) wanted &= ~kWantLetter;
+      }
       return true;
     default:
       return true;
@@ -93,22 +123,59 @@ constexpr ClassTable kClasses;
 }
 
 // Where a pass of the sign folding begins, and where the text is again as the last pass left it.
+// keepsTail: the last pass knew every site of the view, and the text from stopFrom on is its text
+// moved by `shift` (see NextPass).
 struct PassRange {
   std::size_t from;
   std::size_t stopFrom;
+  bool keepsTail = false;
+  std::ptrdiff_t shift = 0;
 };
 
 // Sites of `previous` that lie before `from`, where the text has not changed since.
-StepSites SitesBefore(const StepSites& previous, std::size_t from, std::size_t begin) {
-  StepSites s;
-  if (from == begin) return s;
-  auto keep = [from](std::size_t site) { return site < from ? site : kNone; };
-  s.letter = keep(previous.letter);
-  s.power = keep(previous.power);
-  s.product = keep(previous.product);
-  s.sum = keep(previous.sum);
-  s.minusMarker = keep(previous.minusMarker);
-  return s;
+// Keeps, of the last pass's sites, those that lie before `from`, where the text has not changed
+// since.
+void KeepSitesBefore(StepSites& s, std::size_t from, std::size_t begin) {
+  if (from == begin) {
+    s = StepSites{};
+    return;
+  }
+  auto keep = [from](std::size_t& site) {
+    if (site >= from) site = kNone;
+  };
+  keep(s.letter);
+  keep(s.power);
+  keep(s.product);
+  keep(s.sum);
+  keep(s.minusMarker);
+  s.closing = s.openParen = s.openBar = kNone;
+  s.leftover = s.complete = false;
+}
+
+// The kinds of site whose first one the last pass found where the text has changed since: the
+// next one of each may lie anywhere behind it, so the pass must go on until it meets one.
+unsigned WantedPastChange(const StepSites& last, std::size_t from, std::size_t oldTail) {
+  auto changed = [&](std::size_t site, unsigned kind) {
+    return site != kNone && site >= from && site < oldTail ? kind : 0u;
+  };
+  return changed(last.letter, kWantLetter) | changed(last.power, kWantPower) |
+         changed(last.product, kWantProduct) | changed(last.sum, kWantSum) |
+         changed(last.minusMarker, kWantMarker);
+}
+
+// Sites that the pass did not meet: the last pass's, where they lie in the unchanged text behind
+// the change, moved along with it.
+void TakeSitesOfTail(const StepSites& last, const Tail& tail, StepSites& s) {
+  auto take = [&](std::size_t& site, std::size_t old) {
+    if (site == kNone && old != kNone && old >= tail.oldTail) {
+      site = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(old) + tail.shift);
+    }
+  };
+  take(s.letter, last.letter);
+  take(s.power, last.power);
+  take(s.product, last.product);
+  take(s.sum, last.sum);
+  take(s.minusMarker, last.minusMarker);
 }
 
 constexpr bool IsSign(char c) { return kClasses.of[static_cast<unsigned char>(c)] == kSign; }
@@ -127,8 +194,11 @@ void FoldPairAt(Reduction& r, View& v, std::size_t i, char folded, StepSites& s,
 }
 
 // First phase of a pass: notes the sites from pass.from on and folds the pairs met, up to the
-// first closing character. Returns the position behind it, or the view's end.
-std::size_t NoteSitesAndFold(Reduction& r, View& v, StepSites& s, PassRange& pass) {
+// first closing character, or past stopFrom up to where no kind of site is wanted any more.
+// Returns the position behind the closing character, where it stopped, or the view's end.
+// `tail` is used only where kTail.
+template <bool kTail>
+std::size_t NoteSitesAndFold(Reduction& r, View& v, StepSites& s, PassRange& pass, Tail& tail) {
   const char* t = r.text;
   std::size_t i = pass.from;
   while (i < v.end) {
@@ -141,11 +211,18 @@ std::size_t NoteSitesAndFold(Reduction& r, View& v, StepSites& s, PassRange& pas
       const char folded = FoldPair(t[i - 1], t[i]);
       if (folded != 0) {
         FoldPairAt(r, v, i, folded, s, pass);
+        if (kTail) {
+          --tail.shift;
+          if (s.minusMarker != kNone) tail.wanted &= ~kWantMarker;
+        }
         continue;
       }
     }
+    // Past stopFrom the text is the last pass's, with no pair to fold: once every kind of site
+    // is known, the rest adds nothing.
+    if (kTail && tail.wanted == 0 && i > pass.stopFrom) break;
     ++i;
-    if (!NoteSite(s, t, v.begin, i - 1, cls)) break;
+    if (!NoteSite<kTail>(s, tail.wanted, t, v.begin, i - 1, cls)) break;
   }
   return i;
 }
@@ -173,23 +250,51 @@ void FoldBehindClosing(Reduction& r, View& v, std::size_t i, StepSites& s, PassR
 // ends in a character that is no sign, so folding it again changes nothing, and its sites are
 // those the last pass found there; the same holds from pass.stopFrom on, where only a closing
 // character's step can be pending.
-StepSites FoldSignsAndFindSites(Reduction& r, View& v, PassRange pass, const StepSites& last) {
-  StepSites s = SitesBefore(last, pass.from, v.begin);
-  const std::size_t behind = NoteSitesAndFold(r, v, s, pass);
-  if (s.closing != kNone) FoldBehindClosing(r, v, behind, s, pass);
-  return s;
+// `s` holds the last pass's sites and receives this pass's.
+void FoldSignsAndFindSites(Reduction& r, View& v, PassRange pass, StepSites& s) {
+  if (pass.keepsTail) {
+    const StepSites last = s;
+    KeepSitesBefore(s, pass.from, v.begin);
+    const auto oldTail =
+        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pass.stopFrom) - pass.shift);
+    Tail tail{oldTail, pass.shift, WantedPastChange(last, pass.from, oldTail)};
+    const std::size_t behind = NoteSitesAndFold<true>(r, v, s, pass, tail);
+    if (s.closing != kNone) {
+      FoldBehindClosing(r, v, behind, s, pass);
+    } else {
+      TakeSitesOfTail(last, tail, s);
+      s.complete = true;
+    }
+    return;
+  }
+  KeepSitesBefore(s, pass.from, v.begin);
+  Tail unused{0, 0, 0};
+  const std::size_t behind = NoteSitesAndFold<false>(r, v, s, pass, unused);
+  if (s.closing != kNone) {
+    FoldBehindClosing(r, v, behind, s, pass);
+  } else {
+    s.complete = true;
+  }
 }
 
+// Behind a shorter tail a plain pass costs less than keeping it.
+constexpr std::size_t kShortTail = 16;
+
 // Where the next pass may begin and where it may stop after a step: before the run of signs
-// that ends where the text changed, since the folding may join it.
-PassRange NextPass(const Reduction& r, const View& v, const StepSites& s) {
+// that ends where the text changed, since the folding may join it. `endBefore` is the view's end
+// before the step: when the last pass knew every site (and `tails`), the text behind the change
+// is the last pass's text moved by the difference, and the next pass keeps what it knew there.
+PassRange NextPass(const Reduction& r, const View& v, const StepSites& s, std::size_t endBefore,
+                   bool tails) {
   const Changes& c = r.changes;
   if (!r.shortcuts || s.leftover || c.from > c.to || c.from < v.begin || c.from > v.end) {
     return {v.begin, v.end};
   }
   std::size_t from = c.from;
   while (from > v.begin && IsSign(r.text[from - 1])) --from;
-  return {from, c.to};
+  const bool keepsTail = tails && s.complete && c.to + kShortTail < v.end;
+  return {from, c.to, keepsTail,
+          static_cast<std::ptrdiff_t>(v.end) - static_cast<std::ptrdiff_t>(endBefore)};
 }
 
 // Sum step, first part: every "-_" becomes "+". True when anything changed.
@@ -312,21 +417,21 @@ bool SameSites(const StepSites& a, const StepSites& b) {
 }
 
 // Test support: the pass that `pass` asks for against a full pass over a copy of the text.
-[[gnu::noinline, gnu::cold]] StepSites CheckedPass(Reduction& r, View& v, PassRange pass,
-                                                   const StepSites& last) {
+[[gnu::noinline, gnu::cold]] void CheckedPass(Reduction& r, View& v, PassRange pass,
+                                              StepSites& s) {
   std::vector<char> copy(r.text, r.text + r.total + 1);
   Reduction full = r;
   full.text = copy.data();
   full.siteMismatches = nullptr;
   View fullView = v;
-  const StepSites expected = FoldSignsAndFindSites(full, fullView, {v.begin, v.end}, {});
-  const StepSites s = FoldSignsAndFindSites(r, v, pass, last);
+  StepSites expected;
+  FoldSignsAndFindSites(full, fullView, {v.begin, v.end}, expected);
+  FoldSignsAndFindSites(r, v, pass, s);
   const bool markerFound = expected.minusMarker == kNone || s.minusMarker != kNone;
   if (!SameSites(s, expected) || !markerFound || fullView.end != v.end ||
       std::memcmp(copy.data(), r.text, r.total + 1) != 0) {
     ++*r.siteMismatches;
   }
-  return s;
 }
 
 }  // namespace
@@ -411,9 +516,12 @@ void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, do
 }
 
 // Flattened: the steps and the writes inlined into the loop measured ~7% faster on short formulas.
+// A view of r.longView characters or more keeps the tails of its passes, a shorter one does not:
+// there the bookkeeping costs more than it saves.
 [[gnu::flatten]] std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end,
                                         bool inner) {
   View v{begin, end, inner};
+  const bool tails = end - begin >= r.longView;
   PassRange pass{begin, end};
   StepSites s;
   while (!r.stopped) {
@@ -421,11 +529,15 @@ void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, do
       Stop(r);
       break;
     }
-    s = r.siteMismatches != nullptr ? CheckedPass(r, v, pass, s)
-                                    : FoldSignsAndFindSites(r, v, pass, s);
+    if (r.siteMismatches != nullptr) {
+      CheckedPass(r, v, pass, s);
+    } else {
+      FoldSignsAndFindSites(r, v, pass, s);
+    }
     r.changes = kNoChanges;
+    const std::size_t endBefore = v.end;
     if (!TakeStep(r, v, s)) break;
-    pass = NextPass(r, v, s);
+    pass = NextPass(r, v, s, endBefore, tails);
   }
   return v.end;
 }
@@ -464,8 +576,16 @@ long CountSiteMismatches(char* text, std::size_t capacity) {
   long mismatches = 0;
   const std::size_t length = strnlen(text, capacity);
   if (length == capacity) return 0;
-  Reduction r{text,  capacity, length,      4 * static_cast<long>(capacity) + 64,
-              false, true,     kNoChanges, &mismatches, nullptr};
-  ReduceView(r, 0, length, false);
+  // Every view twice: on a copy keeping the tails of its passes, whatever its length, and in
+  // place keeping none.
+  std::vector<char> copy(text, text + capacity);
+  for (char* t : {copy.data(), text}) {
+    Reduction r{t,     capacity, length,      4 * static_cast<long>(capacity) + 64,
+                false, true,     kNoChanges, &mismatches, nullptr};
+    r.longView = t == text ? kNone : 0;
+    const unsigned char valid = g_valid;
+    ReduceView(r, 0, length, false);
+    if (t != text) g_valid = valid;
+  }
   return mismatches;
 }

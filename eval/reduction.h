@@ -35,6 +35,9 @@ struct WriteRecording {
   RecordedWrite pending;  // the reads of the next number's write
 };
 
+// The length from which a view's passes keep what the last pass knew of the text behind a step.
+constexpr std::size_t kLongView = 48;
+
 struct Reduction {
   char* text;            // the buffer, terminated at total
   std::size_t capacity;  // bytes in the buffer
@@ -48,6 +51,7 @@ struct Reduction {
   Changes changes;  // kept by Rewrite, the one way the steps write into the text
   long* siteMismatches;  // when set, every pass is checked against a full scan (tests only)
   WriteRecording* recording;  // when set, every write is recorded (benchmark only)
+  std::size_t longView = kLongView;  // views this long or longer keep their passes' tails
   std::size_t numberFrom = 0;  // where RewriteAsNumber last wrote, and the end of what it wrote
   std::size_t numberEnd = 0;
 };
@@ -90,7 +94,8 @@ void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, do
 // the whole text before every step; the shortcuts are checked against it).
 void ReduceText(char* text, std::size_t capacity, bool shortcuts);
 // ReduceText with the shortcuts, checking before every step that the sites and the folded text
-// that the resumed pass gives are those of a full pass; counts the differences (tests).
+// that the resumed pass gives are those of a full pass; counts the differences (tests). Every view
+// is reduced both ways, keeping the tails of its passes and not.
 long CountSiteMismatches(char* text, std::size_t capacity);
 // ReduceTextOfLength with the shortcuts, recording every write; returns the final length.
 std::size_t ReduceTextRecorded(char* text, std::size_t length, std::size_t capacity,
