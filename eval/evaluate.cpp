@@ -39,15 +39,18 @@ struct SubstitutionTable {
 };
 constexpr SubstitutionTable kSubstitutions;
 
-// Copies the formula into work with x, e and pi written as number text; returns the length, or
-// size when it would not fit. Reads at most the 99 characters a slot holds.
-std::size_t Instantiate(const char* formula, const NumberText& x, char* work, std::size_t size) {
+// Every character of a slot becomes at most one number text, with room for the terminator.
+static_assert(kWorkTextSize > (kFormulaSlotSize - 1) * kNumberTextMax,
+              "the work text must hold every formula with x written in");
+
+// Copies the formula into work with x, e and pi written as number text; returns the length.
+// Reads at most the 99 characters a slot holds.
+std::size_t Instantiate(const char* formula, const NumberText& x, char (&work)[kWorkTextSize]) {
   std::size_t out = 0;
   const char* const end = formula + kFormulaSlotSize - 1;
   const char* p = formula;
   while (p < end) {
     while (p < end && !kSubstitutions.replaced[static_cast<unsigned char>(*p)]) {
-      if (out + 1 >= size) return size;
       work[out++] = *p++;
     }
     if (p == end || *p == '\0') break;
@@ -62,7 +65,6 @@ std::size_t Instantiate(const char* formula, const NumberText& x, char* work, st
       if (p + 1 < end && p[1] != '\0') ++p;
     }
     ++p;
-    if (out + length >= size) return size;
     std::memcpy(work + out, insert, length);
     out += length;
   }
@@ -81,11 +83,7 @@ std::size_t Instantiate(const char* formula, const NumberText& x, char* work, st
     return 0.0;
   }
   char work[kWorkTextSize];
-  const std::size_t length = Instantiate(g_formulas[g_currentFormula], xText, work, sizeof work);
-  if (length == sizeof work) {
-    g_valid = 0;
-    return 0.0;
-  }
+  const std::size_t length = Instantiate(g_formulas[g_currentFormula], xText, work);
   ReduceTextOfLength(work, length, sizeof work, true);
   if (g_valid == 0) return 0.0;
   return -ReadNumberAt(work);  // the terminator at end ends it
