@@ -43,7 +43,8 @@ struct Tail {
 };
 
 enum CharClass : unsigned char {
-  kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass, kOpen
+  kPlain, kSign, kPower, kProduct, kClose, kBar, kLetterClass, kOpen,
+  kViewEnd  // the terminator and ',', which end views; inside one, ',' counts as plain
 };
 
 struct ClassTable {
@@ -56,6 +57,7 @@ struct ClassTable {
     of[static_cast<unsigned char>(')')] = kClose;
     of[static_cast<unsigned char>('|')] = kBar;
     of[static_cast<unsigned char>('(')] = kOpen;
+    of[0] = of[static_cast<unsigned char>(',')] = kViewEnd;
     for (int c = 'A'; c <= 'Z'; ++c) of[c] = of[c + 32] = kLetterClass;
   }
 };
@@ -203,8 +205,8 @@ std::size_t NoteSitesAndFold(Reduction& r, View& v, StepSites& s, PassRange& pas
   std::size_t i = pass.from;
   while (i < v.end) {
     // Most characters are plain (digits, '.'): passing over them in a loop of their own keeps
-    // the loop's one taken branch on them.
-    while (i < v.end && kClasses.of[static_cast<unsigned char>(t[i])] == kPlain) ++i;
+    // the loop's one taken branch on them. The character at the view's end is never plain.
+    while (kClasses.of[static_cast<unsigned char>(t[i])] == kPlain) ++i;
     if (i >= v.end) break;
     const CharClass cls = kClasses.of[static_cast<unsigned char>(t[i])];
     if (cls == kSign && i > v.begin) {
