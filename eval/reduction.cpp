@@ -579,15 +579,18 @@ long CountSiteMismatches(char* text, std::size_t capacity) {
   const std::size_t length = strnlen(text, capacity);
   if (length == capacity) return 0;
   // Every view twice: on a copy keeping the tails of its passes, whatever its length, and in
-  // place keeping none.
+  // place keeping none. Both must end in the same text and validity.
   std::vector<char> copy(text, text + capacity);
+  const unsigned char validBefore = g_valid;
+  unsigned char validWithTails = 0;
   for (char* t : {copy.data(), text}) {
     Reduction r{t,     capacity, length,      4 * static_cast<long>(capacity) + 64,
                 false, true,     kNoChanges, &mismatches, nullptr};
     r.longView = t == text ? kNone : 0;
-    const unsigned char valid = g_valid;
+    g_valid = validBefore;
     ReduceView(r, 0, length, false);
-    if (t != text) g_valid = valid;
+    if (t != text) validWithTails = g_valid;
   }
+  if (validWithTails != g_valid || std::strncmp(copy.data(), text, capacity) != 0) ++mismatches;
   return mismatches;
 }
