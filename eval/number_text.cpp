@@ -31,14 +31,15 @@ struct DigitPairs {
 };
 constexpr DigitPairs kDigitPairs;
 
-// Writes the decimal digits of n (n >= 0) at out; returns the number of characters. Writes at
-// least two bytes: out has room for 20.
+// Writes the decimal digits of n (n >= 0) at out; returns the number of characters.
 int WriteUnsigned(std::uint64_t n, char* out) {
+  if (n < 10) {
+    out[0] = static_cast<char>('0' + n);
+    return 1;
+  }
   if (n < 100) {
-    // One digit or two without a branch on which: a single digit is the second of its pair.
-    const bool single = n < 10;
-    std::memcpy(out, kDigitPairs.text + 2 * n + (single ? 1 : 0), 2);
-    return single ? 1 : 2;
+    std::memcpy(out, kDigitPairs.text + 2 * n, 2);
+    return 2;
   }
   char digits[20];
   int count = 0;
@@ -62,75 +63,49 @@ int WriteFractionDigits(double fraction, int decimals, char* out, int length) {
   return length;
 }
 
-// The five digits that WriteFractionDigits gives for fraction, as one number, by its own loop.
-[[gnu::noinline]] int LoopFractionDigits(double fraction) {
-  int digits = 0;
-  for (int i = 0; i < 5; ++i) {
-    fraction *= 10.0;
-    const int digit = static_cast<int>(fraction);
-    digits = digits * 10 + digit;
-    fraction -= digit;
-  }
-  return digits;
-}
-
 // The five fraction digits that WriteFractionDigits gives, mostly from one product. The loop's
 // digits are the integer part of a value within 1e-11 of fraction x 1e5 (five roundings, each at
 // most 2^-50, scaled by the digits still to come), and the product lies within 7.3e-12 of it: more
 // than 1e-10 from an integer, the two integer parts agree. A fraction that is a multiple of 2^-49
 // makes every step of the loop exact, so its digits are an exact integer quotient. Otherwise
-// (close to an integer) the loop itself decides. Both quick answers are worked out side by side
-// and one is chosen, so that only the rare case takes a branch of its own.
+// (close to an integer) the loop itself decides.
 int FiveFractionDigits(double fraction) {
   const double product = fraction * 1e5;
   const int digits = static_cast<int>(product);
   const double apart = product - digits;  // exact: the product is below 1e5
-  const double scaled = fraction * 0x1p49;  // exact: a power of two; below 2^49
-  const auto units = static_cast<std::int64_t>(scaled);
-  const bool exact = static_cast<double>(units) == scaled;
-  if (!exact && !(apart > 1e-10 && apart < 1.0 - 1e-10)) return LoopFractionDigits(fraction);
-  // fraction x 1e5 = units x 3125 / 2^44, and units x 3125 < 2^61.
-  const auto exactDigits = static_cast<int>((static_cast<std::uint64_t>(units) * 3125) >> 44);
-  return exact ? exactDigits : digits;
+  if (apart > 1e-10 && apart < 1.0 - 1e-10) return digits;
+  const double scaled = fraction * 0x1p49;  // exact: a power of two
+  if (scaled == std::trunc(scaled)) {
+    // fraction x 1e5 = scaled x 3125 / 2^44, and scaled x 3125 < 2^61.
+    return static_cast<int>((static_cast<std::uint64_t>(scaled) * 3125) >> 44);
+  }
+  char loop[5];
+  WriteFractionDigits(fraction, 5, loop, 0);
+  int value = 0;
+  for (const char c : loop) value = value * 10 + (c - '0');
+  return value;
 }
 
 // Appends '.' and `digits` (below 1e5) as five decimals without trailing zeros; nothing when
-// all five are zero. All six characters are written; the length says how many count.
+// all five are zero.
 int AppendFiveDecimals(int digits, char* out, int length) {
-  const auto d = static_cast<unsigned>(digits);
-  const unsigned high = d / 100;  // the first three digits
-  const unsigned low = d - high * 100;
-  const unsigned first = high / 100;
-  const unsigned middle = high - first * 100;
+  if (digits == 0) return length;
+  const int high = digits / 100;
+  const int low = digits - high * 100;
+  const int first = high / 100;
   char* p = out + length;
   p[0] = '.';
   p[1] = static_cast<char>('0' + first);
-  std::memcpy(p + 2, kDigitPairs.text + 2 * middle, 2);
+  std::memcpy(p + 2, kDigitPairs.text + 2 * (high - first * 100), 2);
   std::memcpy(p + 4, kDigitPairs.text + 2 * low, 2);
-  const int zeros = (low % 10 == 0 ? 1 : 0) + (low == 0 ? 1 : 0) +
-                    (low == 0 && middle % 10 == 0 ? 1 : 0) + (low == 0 && middle == 0 ? 1 : 0);
-  return length + (d != 0 ? 6 - zeros : 0);
-}
-
-// FormatNumber's writing for a finite value below 2^63 in magnitude: WriteDecimal with five
-// decimals and '_', with the sign and the decimals written without a branch on the value.
-int WriteFiveDecimals(double value, char* out) {
-  const auto whole = static_cast<std::int64_t>(value);
-  const bool negative = value < 0;  // also "_0" when -1 < value < 0
-  const auto magnitude = static_cast<std::uint64_t>(negative ? -whole : whole);
-  out[0] = '_';
-  int length = negative ? 1 : 0;
-  length += WriteUnsigned(magnitude, out + length);
-  // The magnitude's fraction; the difference is exact, as whole is the value truncated.
-  const double fraction = std::fabs(value - static_cast<double>(whole));
-  length = AppendFiveDecimals(FiveFractionDigits(fraction), out, length);
-  out[length] = '\0';
+  length += 6;
+  while (out[length - 1] == '0') --length;
   return length;
 }
 
-// The readout's writing procedure (WriteFiveDecimals gives its text for five decimals and '_'):
-// integer part truncated toward zero, then up to `decimals` digits, each cut (never rounded),
-// trailing zeros and a bare '.' dropped. The value is finite and below 2^63 in magnitude. `minus` marks a negative value. Returns the length; out
+// The writing procedure shared by both writers: integer part truncated toward zero, then up to
+// `decimals` digits, each cut (never rounded), trailing zeros and a bare '.' dropped. The value
+// is finite and below 2^63 in magnitude. `minus` marks a negative value. Returns the length; out
 // has room for 27 bytes.
 int WriteDecimal(double value, int decimals, char minus, char* out) {
   const auto whole = static_cast<std::int64_t>(value);
@@ -144,10 +119,14 @@ int WriteDecimal(double value, int decimals, char minus, char* out) {
   // The magnitude's fraction; the difference is exact, as whole is the value truncated.
   const double fraction = std::fabs(value - static_cast<double>(whole));
   if (fraction != 0.0) {
-    out[length++] = '.';
-    length = WriteFractionDigits(fraction, decimals, out, length);
-    while (out[length - 1] == '0') --length;
-    if (out[length - 1] == '.') --length;
+    if (decimals == 5) {
+      length = AppendFiveDecimals(FiveFractionDigits(fraction), out, length);
+    } else {
+      out[length++] = '.';
+      length = WriteFractionDigits(fraction, decimals, out, length);
+      while (out[length - 1] == '0') --length;
+      if (out[length - 1] == '.') --length;
+    }
   }
   out[length] = '\0';
   return length;
@@ -172,7 +151,7 @@ double ReadOutOfRange(const char* begin, const char* end) {
 NumberText FormatNumber(double value) {
   NumberText result;
   if (std::fabs(value) < kIntegerLimit) {
-    result.length = WriteFiveDecimals(value, result.text);
+    result.length = WriteDecimal(value, 5, '_', result.text);
     return result;
   }
   if (std::isfinite(value)) g_valid = 0;  // too large for the integer part
