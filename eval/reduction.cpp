@@ -134,7 +134,6 @@ struct PassRange {
   std::ptrdiff_t shift = 0;
 };
 
-// Sites of `previous` that lie before `from`, where the text has not changed since.
 // Keeps, of the last pass's sites, those that lie before `from`, where the text has not changed
 // since.
 void KeepSitesBefore(StepSites& s, std::size_t from, std::size_t begin) {
