@@ -2,7 +2,7 @@
 // defaults close it ("OK", Esc, the close box).
 #pragma once
 
-#include "app/wnd/cdialog.h"
+#include "wnd/cdialog.h"
 
 class CHelpDlg : public CDialog {
  public:

@@ -1,6 +1,6 @@
 // The program: its one application object, and the start that runs it.
 #include "app/plot_app.h"
-#include "app/wnd/cwinapp.h"
+#include "wnd/cwinapp.h"
 
 CPlotApp theApp;
 

@@ -1,7 +1,7 @@
 // The application object: start-up runs the main dialog modally, then the program ends.
 #pragma once
 
-#include "app/wnd/cwinapp.h"
+#include "wnd/cwinapp.h"
 
 class CPlotApp : public CWinApp {
  public:

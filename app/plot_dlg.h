@@ -2,8 +2,8 @@
 // handlers hand the work to the dialog commands, the plot painter and the coordinate readout.
 #pragma once
 
-#include "app/wnd/cdc.h"
-#include "app/wnd/cdialog.h"
+#include "wnd/cdc.h"
+#include "wnd/cdialog.h"
 
 class CPlotDlg : public CDialog {
  public:

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/wnd/cdc.h"
+#include "wnd/cdc.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
 #include "plot/plot_painter.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/wnd/cwnd.h"
+#include "wnd/cwnd.h"
 #include "formulas/formula_list.h"
 
 namespace {

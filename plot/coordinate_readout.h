@@ -3,9 +3,9 @@
 // pixels back.
 #pragma once
 
-#include "app/wnd/cdc.h"
-#include "app/wnd/cstring.h"
-#include "app/wnd/cwnd.h"
+#include "wnd/cdc.h"
+#include "wnd/cstring.h"
+#include "wnd/cwnd.h"
 #include "types/wnd_types.h"
 
 constexpr int kReadoutTextSize = 20;  // 19 characters and the terminator

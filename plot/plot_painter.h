@@ -1,7 +1,7 @@
 // The picture of the plot area: frame, axes, labels, ticks and the graphs of the stored formulas.
 #pragma once
 
-#include "app/wnd/cdc.h"
+#include "wnd/cdc.h"
 #include "types/wnd_types.h"
 
 // Draws the whole picture from the stored state onto dc, whose client area is client (left and

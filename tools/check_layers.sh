@@ -13,18 +13,18 @@ declare -A allowed=(
   [eval]="eval formulas"
   [types]="types"
   [res]="res types"
-  [app/wnd/qt]="app/wnd/qt app/wnd types res"
-  [app/wnd]="app/wnd app/wnd/qt types res"
-  [plot]="plot eval formulas types app/wnd"
-  [commands]="commands formulas types app/wnd"
-  [app]="app commands plot app/wnd types res formulas eval"
-  [tests/support]="tests/support app/wnd app/wnd/qt types res"
+  [wnd/qt]="wnd/qt wnd types res"
+  [wnd]="wnd wnd/qt types res"
+  [plot]="plot eval formulas types wnd"
+  [commands]="commands formulas types wnd"
+  [app]="app commands plot wnd types res formulas eval"
+  [tests/support]="tests/support wnd wnd/qt types res"
   [tests]="any"
-  [bench]="bench tests/support plot app/wnd types eval formulas"
+  [bench]="bench tests/support plot wnd types eval formulas"
   [fuzz]="fuzz eval formulas"
 )
-# Where Qt may be included; the layer's public headers in app/wnd/ stay plain C++.
-qt_folders=" app/wnd/qt app/wnd tests/support tests "
+# Where Qt may be included; the layer's public headers in wnd/ stay plain C++.
+qt_folders=" wnd/qt wnd tests/support tests "
 
 layer_of() {
   local folder="$1"
@@ -53,7 +53,7 @@ while IFS= read -r file; do
     case "$target" in
       \<Q*)
         case "$qt_folders" in *" $layer "*) ;; *) fault "$file" "includes Qt ($target) outside the window-system layer" ;; esac
-        if [ "$layer" = app/wnd ] && [ "${file%.h}" != "$file" ]; then
+        if [ "$layer" = wnd ] && [ "${file%.h}" != "$file" ]; then
           fault "$file" "a public header of the layer includes Qt ($target)"
         fi ;;
       \"*/*\")
@@ -63,7 +63,7 @@ while IFS= read -r file; do
         for from in ${allowed[$layer]}; do
           if [ "$from" = any ] || [ "$from" = "$included" ]; then ok=1; fi
         done
-        if [ "$layer" = app/wnd ] && [ "${file%.h}" != "$file" ] && [ "$included" = app/wnd/qt ]; then
+        if [ "$layer" = wnd ] && [ "${file%.h}" != "$file" ] && [ "$included" = wnd/qt ]; then
           fault "$file" "a public header of the layer includes an internal one ($target)"
         fi
         [ "$ok" -eq 1 ] || fault "$file" "layer $layer may not include $target" ;;

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/wnd/cdc.h"
+#include "wnd/cdc.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
 #include "plot/plot_geometry.h"

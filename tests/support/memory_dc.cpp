@@ -1,8 +1,8 @@
 #include "tests/support/memory_dc.h"
 
-#include "app/wnd/qt/client_image.h"
-#include "app/wnd/qt/look.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/qt/client_image.h"
+#include "wnd/qt/look.h"
+#include "wnd/qt/wnd_internal.h"
 
 namespace wndtest_detail {
 

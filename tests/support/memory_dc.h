@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/wnd/cdc.h"
+#include "wnd/cdc.h"
 #include "types/wnd_types.h"
 
 namespace wndtest_detail {

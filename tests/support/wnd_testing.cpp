@@ -11,11 +11,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "app/wnd/qt/application.h"
-#include "app/wnd/qt/control_widgets.h"
-#include "app/wnd/qt/dialog_widget.h"
-#include "app/wnd/qt/latin1.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/qt/application.h"
+#include "wnd/qt/control_widgets.h"
+#include "wnd/qt/dialog_widget.h"
+#include "wnd/qt/latin1.h"
+#include "wnd/qt/wnd_internal.h"
 
 namespace wndtest {
 namespace {

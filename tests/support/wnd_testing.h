@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/wnd/cdialog.h"
+#include "wnd/cdialog.h"
 #include "types/wnd_types.h"
 
 namespace wndtest {

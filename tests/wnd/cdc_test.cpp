@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "app/wnd/cdc.h"
+#include "wnd/cdc.h"
 #include "tests/support/memory_dc.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/wnd/cdc.h"
-#include "app/wnd/cdialog.h"
+#include "wnd/cdc.h"
+#include "wnd/cdialog.h"
 #include "tests/support/wnd_testing.h"
 #include "res/dialog_template.h"
 

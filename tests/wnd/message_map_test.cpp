@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/wnd/cdialog.h"
-#include "app/wnd/cwinapp.h"
+#include "wnd/cdialog.h"
+#include "wnd/cwinapp.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/wnd/cdc.h"
+#include "wnd/cdc.h"
 #include "tests/support/memory_dc.h"
 
 namespace {

@@ -1,3 +1,3 @@
 // The bottom layer reaching up into the window-system layer.
 #pragma once
-#include "app/wnd/cwnd.h"
+#include "wnd/cwnd.h"

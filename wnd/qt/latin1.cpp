@@ -1,4 +1,4 @@
-#include "app/wnd/qt/latin1.h"
+#include "wnd/qt/latin1.h"
 
 #include <QList>
 #include <cstring>

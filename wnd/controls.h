@@ -2,7 +2,7 @@
 // (attached by DDX_Control or SubclassDlgItem); a detached object ignores every call.
 #pragma once
 
-#include "app/wnd/cwnd.h"
+#include "wnd/cwnd.h"
 
 class CButton : public CWnd {};
 class CStatic : public CWnd {};

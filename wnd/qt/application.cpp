@@ -1,9 +1,9 @@
-#include "app/wnd/qt/application.h"
+#include "wnd/qt/application.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "app/wnd/qt/look.h"
+#include "wnd/qt/look.h"
 
 std::unique_ptr<QApplication> CreateApplication(const char* programName) {
   // The toolkit keeps references to these for the application object's lifetime.

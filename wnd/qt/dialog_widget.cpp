@@ -1,4 +1,4 @@
-#include "app/wnd/qt/dialog_widget.h"
+#include "wnd/qt/dialog_widget.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -11,9 +11,9 @@
 #include <QWindow>
 #include <cmath>
 
-#include "app/wnd/qt/client_image.h"
-#include "app/wnd/qt/look.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/qt/client_image.h"
+#include "wnd/qt/look.h"
+#include "wnd/qt/wnd_internal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/wnd/qt/look.h"
+#include "wnd/qt/look.h"
 
 #include <QApplication>
 #include <QPainter>

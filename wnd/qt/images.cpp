@@ -1,4 +1,4 @@
-#include "app/wnd/qt/images.h"
+#include "wnd/qt/images.h"
 
 #include <QPixmap>
 #include <algorithm>

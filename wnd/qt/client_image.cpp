@@ -1,4 +1,4 @@
-#include "app/wnd/qt/client_image.h"
+#include "wnd/qt/client_image.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/wnd/cstring.h"
+#include "wnd/cstring.h"
 
 CString::CString(const char* text) : text_(text != nullptr ? text : "") {}
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/wnd/cdc.h"
-#include "app/wnd/cdialog.h"
-#include "app/wnd/qt/client_image.h"
-#include "app/wnd/qt/dialog_widget.h"
+#include "wnd/cdc.h"
+#include "wnd/cdialog.h"
+#include "wnd/qt/client_image.h"
+#include "wnd/qt/dialog_widget.h"
 #include "res/dialog_template.h"
 
 class QEventLoop;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/wnd/controls.h"
-#include "app/wnd/cwnd.h"
+#include "wnd/controls.h"
+#include "wnd/cwnd.h"
 
 struct DialogTemplate;
 struct DialogState;

@@ -1,4 +1,4 @@
-#include "app/wnd/cwnd.h"
+#include "wnd/cwnd.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/wnd/cdc.h"
-#include "app/wnd/qt/control_widgets.h"
-#include "app/wnd/qt/latin1.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/cdc.h"
+#include "wnd/qt/control_widgets.h"
+#include "wnd/qt/latin1.h"
+#include "wnd/qt/wnd_internal.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/wnd/qt/control_widgets.h"
+#include "wnd/qt/control_widgets.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/wnd/qt/images.h"
-#include "app/wnd/qt/latin1.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/qt/images.h"
+#include "wnd/qt/latin1.h"
+#include "wnd/qt/wnd_internal.h"
 #include "res/icons.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "app/wnd/cwinapp.h"
+#include "wnd/cwinapp.h"
 
-#include "app/wnd/qt/application.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/qt/application.h"
+#include "wnd/qt/wnd_internal.h"
 
 namespace {
 CWinApp* g_application = nullptr;

@@ -1,4 +1,4 @@
-#include "app/wnd/cdialog.h"
+#include "wnd/cdialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/wnd/qt/control_widgets.h"
-#include "app/wnd/qt/dialog_widget.h"
-#include "app/wnd/qt/images.h"
-#include "app/wnd/qt/latin1.h"
-#include "app/wnd/qt/look.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/qt/control_widgets.h"
+#include "wnd/qt/dialog_widget.h"
+#include "wnd/qt/images.h"
+#include "wnd/qt/latin1.h"
+#include "wnd/qt/look.h"
+#include "wnd/qt/wnd_internal.h"
 
 namespace {
 

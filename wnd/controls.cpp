@@ -1,9 +1,9 @@
-#include "app/wnd/controls.h"
+#include "wnd/controls.h"
 
 #include <QComboBox>
 
-#include "app/wnd/qt/latin1.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/qt/latin1.h"
+#include "wnd/qt/wnd_internal.h"
 
 namespace {
 

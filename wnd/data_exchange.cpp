@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/wnd/cdialog.h"
+#include "wnd/cdialog.h"
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   if (dx == nullptr || control.IsAttached()) return;

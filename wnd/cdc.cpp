@@ -1,4 +1,4 @@
-#include "app/wnd/cdc.h"
+#include "wnd/cdc.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/wnd/qt/client_image.h"
-#include "app/wnd/qt/latin1.h"
-#include "app/wnd/qt/look.h"
-#include "app/wnd/qt/wnd_internal.h"
+#include "wnd/qt/client_image.h"
+#include "wnd/qt/latin1.h"
+#include "wnd/qt/look.h"
+#include "wnd/qt/wnd_internal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/wnd/cstring.h"
+#include "wnd/cstring.h"
 #include "types/wnd_types.h"
 
 class CCmdTarget;

@@ -1,7 +1,7 @@
 // The application object and the program's start.
 #pragma once
 
-#include "app/wnd/cwnd.h"
+#include "wnd/cwnd.h"
 
 class CWinApp : public CCmdTarget {
  public:
