@@ -2,6 +2,7 @@
 #pragma once
 
 #include "types/wnd_types.h"
+#include "wnd/cdialog.h"
 
 constexpr int kPixelsPerCm = 32;
 
@@ -16,6 +17,7 @@ constexpr int kAxisMargin = 30;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kTextBackground = RGB(236, 233, 216);
+// The readout's texts stand on the dialog's own face, so that a blank text erases one.
+constexpr COLORREF kTextBackground = kDialogColour;
 // Guide pixels: looks black, but the erase tells it apart from the painter's black.
 constexpr COLORREF kMarkerColour = RGB(1, 1, 1);

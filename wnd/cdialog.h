@@ -10,6 +10,9 @@
 struct DialogTemplate;
 struct DialogState;
 
+// The colour of a dialog's face: the client area is filled with it before every erasing paint.
+constexpr COLORREF kDialogColour = RGB(236, 233, 216);
+
 class CDataExchange {
  public:
   CDataExchange(CWnd* dialog, BOOL saveAndValidate)

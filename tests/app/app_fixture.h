@@ -16,7 +16,6 @@
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kMarker = RGB(1, 1, 1);
-constexpr COLORREF kDialogColour = RGB(236, 233, 216);
 // The dot of F(x) = x^2 at x = 1 at both scales 1 cm: column 262 + 32, row 209 - 32.
 constexpr CPoint kDotAtOne{294, 177};
 

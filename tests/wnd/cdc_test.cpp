@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "wnd/cdc.h"
+#include "wnd/cdialog.h"
 #include "tests/support/memory_dc.h"
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kMarker = RGB(1, 1, 1);
-constexpr COLORREF kDialog = RGB(236, 233, 216);
 
 using Pixels = std::set<std::pair<int, int>>;
 
@@ -28,7 +28,7 @@ Pixels PixelsOf(const CMemoryDC& dc, COLORREF colour) {
 
 TEST(CdcPixels, ReadBackExactlyAsSet) {
   CMemoryDC dc(20, 10);
-  const COLORREF colours[] = {kBlack, kWhite, kMarker, kDialog, RGB(255, 0, 128), RGB(3, 2, 1)};
+  const COLORREF colours[] = {kBlack, kWhite, kMarker, kDialogColour, RGB(255, 0, 128), RGB(3, 2, 1)};
   int x = 0;
   for (COLORREF colour : colours) {
     SCOPED_TRACE(colour);
@@ -47,7 +47,7 @@ TEST(CdcPixels, OutsideTheImageIsInvalidAndUntouched) {
     EXPECT_EQ(dc.GetPixel(p.x, p.y), CLR_INVALID);
     EXPECT_EQ(dc.SetPixel(p.x, p.y, kBlack), CLR_INVALID);
   }
-  EXPECT_EQ(PixelsOf(dc, kDialog).size(), 200u) << "a memory context starts in the dialog colour";
+  EXPECT_EQ(PixelsOf(dc, kDialogColour).size(), 200u) << "a memory context starts in the dialog colour";
 }
 
 struct LineCase {
@@ -105,7 +105,7 @@ TEST(CdcRectangle, BlackOutlineWhiteInsideRightAndBottomExcluded) {
     for (int x = 3; x <= 6; ++x) inside.insert({x, 4}), inside.insert({x, 5});
     EXPECT_EQ(PixelsOf(dc, kBlack), outline);
     EXPECT_EQ(PixelsOf(dc, kWhite), inside);
-    EXPECT_EQ(PixelsOf(dc, kDialog).size(), 144u - 24u);
+    EXPECT_EQ(PixelsOf(dc, kDialogColour).size(), 144u - 24u);
   }
 }
 
@@ -116,8 +116,8 @@ TEST(CdcRectangle, PartlyOutsideIsClipped) {
   EXPECT_EQ(dc.GetPixel(524, 399), kBlack);
   EXPECT_EQ(dc.GetPixel(1, 51), kWhite);
   EXPECT_EQ(dc.GetPixel(523, 398), kWhite);
-  EXPECT_EQ(dc.GetPixel(0, 400), kDialog);
-  EXPECT_EQ(dc.GetPixel(0, 49), kDialog);
+  EXPECT_EQ(dc.GetPixel(0, 400), kDialogColour);
+  EXPECT_EQ(dc.GetPixel(0, 49), kDialogColour);
   CMemoryDC small(4, 4);
   small.Rectangle(-10, -10, 2, 2);
   EXPECT_EQ(PixelsOf(small, kBlack), (Pixels{{1, 0}, {1, 1}, {0, 1}}));

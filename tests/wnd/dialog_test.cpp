@@ -18,7 +18,6 @@ using wndtest::Button;
 using wndtest::Key;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kDialog = RGB(236, 233, 216);
 constexpr int kOk = 1001, kReset = 1005, kList = 1008, kEdit = 1021, kBack = 1034;
 
 const char* const kItems[] = {"0.25 cm", "0.5 cm", "1 cm", "2 cm"};
@@ -319,7 +318,8 @@ TEST(Dialog, InvalidateErasesThenPaintsOnceFromTheLoop) {
     EXPECT_EQ(dialog.paints, before) << "the paint runs from the loop, not in the call";
     wndtest::ProcessEvents();
     EXPECT_EQ(dialog.paints, before + 1) << "requests made before it runs share one paint";
-    EXPECT_EQ(dialog.seenAtPaint, kDialog) << "the background is erased before the handler";
+    EXPECT_EQ(dialog.seenAtPaint, kDialogColour) << "the background is erased before the handler";
+    EXPECT_EQ(kDialogColour, RGB(236, 233, 216)) << "the dialogs' face colour";
 
     dialog.m_pDC->SetPixel(60, 300, kBlack);
     dialog.Invalidate(FALSE);
@@ -338,7 +338,7 @@ TEST(Dialog, WindowShowsTheClientImage) {
     const int s = shown.scale;
     for (int x = 0; x < 40; ++x) ASSERT_EQ(shown.At((100 + x) * s, 300 * s), RGB(x, 1, 255 - x));
     EXPECT_EQ(shown.At(100 * s, 301 * s), RGB(1, 1, 1));
-    EXPECT_EQ(shown.At(60 * s, 300 * s), kDialog);
+    EXPECT_EQ(shown.At(60 * s, 300 * s), kDialogColour);
   });
 }
 

@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "wnd/cdc.h"
+#include "wnd/cdialog.h"
 #include "tests/support/memory_dc.h"
 
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kDialog = RGB(236, 233, 216);
 
 bool InBox(int x, int y, CPoint at, CSize size) {
   return x >= at.x && y >= at.y && x < at.x + size.cx && y < at.y + size.cy;
@@ -30,7 +30,7 @@ TEST(CdcText, TopLeftAtThePointOnAnOpaqueBoxInTwoColours) {
     for (int x = 0; x < 120; ++x) {
       const COLORREF c = dc.GetPixel(x, y);
       if (!InBox(x, y, at, box)) {
-        ASSERT_EQ(c, kDialog) << x << "," << y << " lies outside the box";
+        ASSERT_EQ(c, kDialogColour) << x << "," << y << " lies outside the box";
         continue;
       }
       ASSERT_TRUE(c == kWhite || c == kBlack) << x << "," << y << " is neither text nor box";
@@ -44,12 +44,12 @@ TEST(CdcText, TopLeftAtThePointOnAnOpaqueBoxInTwoColours) {
 
 TEST(CdcText, BackgroundColourHoldsForLaterText) {
   CMemoryDC dc(60, 20);
-  EXPECT_EQ(dc.SetBkColor(kDialog), kWhite);
-  EXPECT_EQ(dc.SetBkColor(RGB(10, 200, 30)), kDialog);
+  EXPECT_EQ(dc.SetBkColor(kDialogColour), kWhite);
+  EXPECT_EQ(dc.SetBkColor(RGB(10, 200, 30)), kDialogColour);
   dc.TextOut(0, 0, " ", 1);
   EXPECT_EQ(dc.GetPixel(0, 0), RGB(10, 200, 30));
   EXPECT_EQ(dc.GetPixel(0, 12), RGB(10, 200, 30));
-  EXPECT_EQ(dc.GetPixel(0, 13), kDialog);
+  EXPECT_EQ(dc.GetPixel(0, 13), kDialogColour);
 }
 
 TEST(CdcText, LengthLimitsWhatIsDrawn) {
@@ -78,7 +78,7 @@ TEST(CdcText, NothingForNoText) {
   EXPECT_FALSE(dc.TextOut(0, 0, "abc", -1));
   EXPECT_EQ(TextExtent(nullptr, 2).cx, 0);
   for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 20; ++x) ASSERT_EQ(dc.GetPixel(x, y), kDialog);
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(dc.GetPixel(x, y), kDialogColour);
 }
 
 TEST(CdcText, TextReachingPastTheImageIsClipped) {

@@ -5,12 +5,10 @@
 #include <QFont>
 #include <QPalette>
 
-#include "types/wnd_types.h"
+#include "wnd/cdialog.h"
 
 class QApplication;
 class QWidget;
-
-constexpr COLORREF kDialogColour = RGB(236, 233, 216);
 
 // The controls' font: 8-point sans serif at 96 dots per inch (11 pixels) whose texts fit the
 // templates' rectangles, hinted and antialiased in grey, whatever the desktop's settings.
