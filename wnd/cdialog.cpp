@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <cstddef>
+#include <iterator>
 
 #include "wnd/qt/control_widgets.h"
 #include "wnd/qt/dialog_widget.h"
@@ -16,32 +18,41 @@
 
 namespace {
 
-CWnd* NewControlObject(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::DefPushButton:
-    case ControlKind::PushButton:
-      return new CButton;
-    case ControlKind::EditBox:
-      return new CEdit;
-    case ControlKind::DropDownList:
-      return new CComboBox;
-    default:
-      return new CStatic;
-  }
+template <class Control>
+CWnd* NewControl() {
+  return new Control;
 }
 
-WndKind KindOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::DefPushButton:
-    case ControlKind::PushButton:
-      return WndKind::kPushButton;
-    case ControlKind::EditBox:
-      return WndKind::kEditBox;
-    case ControlKind::DropDownList:
-      return WndKind::kDropDownList;
-    default:
-      return WndKind::kStatic;
+// What stands for a control of each template kind: the object the program attaches to, and the
+// kind of window the layer treats it as.
+struct ControlClass {
+  ControlKind templateKind;
+  WndKind wndKind;
+  CWnd* (*newObject)();
+};
+constexpr ControlClass kControlClasses[] = {
+    {ControlKind::DefPushButton, WndKind::kPushButton, NewControl<CButton>},
+    {ControlKind::PushButton, WndKind::kPushButton, NewControl<CButton>},
+    {ControlKind::DropDownList, WndKind::kDropDownList, NewControl<CComboBox>},
+    {ControlKind::StaticText, WndKind::kStatic, NewControl<CStatic>},
+    {ControlKind::EditBox, WndKind::kEditBox, NewControl<CEdit>},
+    {ControlKind::Icon, WndKind::kStatic, NewControl<CStatic>},
+    {ControlKind::GroupFrame, WndKind::kStatic, NewControl<CStatic>},
+};
+
+// The table is indexed by the template kind: its rows stand in the kinds' order.
+constexpr bool RowsInKindOrder() {
+  for (std::size_t i = 0; i < std::size(kControlClasses); ++i) {
+    if (static_cast<std::size_t>(kControlClasses[i].templateKind) != i) return false;
   }
+  return true;
+}
+static_assert(RowsInKindOrder() &&
+                  std::size(kControlClasses) == static_cast<std::size_t>(ControlKind::GroupFrame) + 1,
+              "one row per ControlKind, the last kind last");
+
+const ControlClass& ClassOf(ControlKind kind) {
+  return kControlClasses[static_cast<std::size_t>(kind)];
 }
 
 Qt::WindowFlags FrameFlags(const DialogTemplate& t, bool owned) {
@@ -69,12 +80,13 @@ void BuildControls(CDialog& dialog, DialogState& state, DialogWidget& window) {
   const DialogTemplate& t = *state.dialogTemplate;
   for (int i = 0; i < t.controlCount; ++i) {
     const ControlTemplate& control = t.controls[i];
-    std::unique_ptr<CWnd> object(NewControlObject(control.kind));
+    const ControlClass& controlClass = ClassOf(control.kind);
+    std::unique_ptr<CWnd> object(controlClass.newObject());
     WndLink& link = WndAccess::Link(*object);
     link.widget = CreateControlWidget(dialog, control, &window);
     link.dialog = &dialog;
     link.id = control.id;
-    link.kind = KindOf(control.kind);
+    link.kind = controlClass.wndKind;
     state.controls.push_back(std::move(object));
   }
   AddListItems(state, t);
