@@ -100,11 +100,11 @@ TEST(MessageTable, OwnRowsBeforeTheBaseClassRows) {
 TEST(MessageTable, HandlersGetTheirArgumentsUnpacked) {
   RecordingDialog dialog;
   dialog.forwardKeys = false;
-  dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(-3, 419));
-  EXPECT_EQ(dialog.flags, MK_LBUTTON | MK_SHIFT);
+  dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, MAKELPARAM(-3, 419));
+  EXPECT_EQ(dialog.flags, MK_LBUTTON | MK_RBUTTON);
   EXPECT_EQ(dialog.point, (CPoint{-3, 419}));
-  dialog.SendMessage(WM_KEYDOWN, VK_F1, 3);
-  EXPECT_EQ(dialog.key, VK_F1);
+  dialog.SendMessage(WM_KEYDOWN, VK_F4, 3);
+  EXPECT_EQ(dialog.key, VK_F4);
   EXPECT_EQ(dialog.repeat, 3u);
   EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(&kIcon));
 }

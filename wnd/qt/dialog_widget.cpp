@@ -23,9 +23,7 @@ UINT ButtonMessage(Qt::MouseButton button, bool press) {
       return press ? WM_LBUTTONDOWN : WM_LBUTTONUP;
     case Qt::RightButton:
       return press ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    case Qt::MiddleButton:
-      return press ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-    default:
+    default:  // no handler reads the other buttons
       return 0;
   }
 }
@@ -34,9 +32,6 @@ UINT KeyFlags(const QMouseEvent& event) {
   UINT flags = 0;
   if (event.buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
   if (event.buttons() & Qt::RightButton) flags |= MK_RBUTTON;
-  if (event.buttons() & Qt::MiddleButton) flags |= MK_MBUTTON;
-  if (event.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-  if (event.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
   return flags;
 }
 
@@ -166,34 +161,17 @@ void DialogWidget::resizeEvent(QResizeEvent* event) {
   });
 }
 
+// Only the keys the dialogs act on: Enter, Esc and Alt+F4. Everything else (Tab, arrows, typing)
+// is the controls' and the toolkit's own business and arrives as key code 0.
 unsigned VirtualKeyOf(int qtKey) {
-  if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
-    return static_cast<unsigned>(qtKey);  // the same ASCII codes
-  }
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + (qtKey - Qt::Key_F1);
   switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return VK_RETURN;
     case Qt::Key_Escape:
       return VK_ESCAPE;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return VK_TAB;
-    case Qt::Key_Backspace:
-      return VK_BACK;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_Left:
-      return VK_LEFT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Right:
-      return VK_RIGHT;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    case Qt::Key_Delete:
-      return VK_DELETE;
+    case Qt::Key_F4:
+      return VK_F4;
     default:
       return 0;
   }
