@@ -75,6 +75,14 @@ TEST_F(PlotDialogTest, HelpShowsItsTextsExactlyAndTheyFit) {
         EXPECT_LE(controls[i].textSize.cx, controls[i].rect.Width()) << controls[i].text;
         EXPECT_LE(controls[i].textSize.cy, controls[i].rect.Height()) << controls[i].text;
       }
+      // The numbered lines 1) to 5) stand at one x and begin with the same five blanks, so
+      // their numbers line up, however much a line had to narrow its other blanks to fit.
+      for (std::size_t i : {5u, 7u, 14u, 4u, 6u}) {
+        SCOPED_TRACE(kHelpTexts[i]);
+        EXPECT_EQ(controls[i].rect.left, controls[5].rect.left);
+        EXPECT_EQ(wndtest::StaticTextAdvance(help, i, "     "),
+                  wndtest::StaticTextAdvance(help, 5, "     "));
+      }
       EXPECT_TRUE(controls[1].isDefault);
       EXPECT_EQ(controls[1].rect, (CRect{149, 286, 224, 309}));
       EXPECT_EQ(controls[0].rect, (CRect{170, 241, 202, 273})) << "the icon at its own size";

@@ -118,6 +118,20 @@ TEST_F(PlotDialogTest, EnterInTheBoxActsAsOk) {
   });
 }
 
+TEST_F(PlotDialogTest, TypingRightAfterEnterExtendsTheFormula) {
+  Run([](CPlotDlg& d) {
+    TypeFormula(d, "|x|-1");
+    wndtest::PressKey(d, Key::kEnter);
+    wndtest::ProcessEvents();
+    wndtest::TypeText(d, "+1");  // no click: the caret stays where "OK" left it
+    wndtest::PressKey(d, Key::kEnter);
+    wndtest::ProcessEvents();
+    EXPECT_STREQ(g_formulas[0], "|x|-1");
+    EXPECT_STREQ(g_formulas[1], "|x|-1+1");
+    EXPECT_EQ(TextOf(d.m_editFormula), "F(x)=|x|-1+1");
+  });
+}
+
 TEST_F(PlotDialogTest, ChosenScaleCountsOnlyAtTheNextOk) {
   Run([](CPlotDlg& d) {
     TypeFormula(d, "x");

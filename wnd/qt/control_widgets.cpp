@@ -73,7 +73,7 @@ void StaticTextWidget::SetText(const QString& text) {
 
 void StaticTextWidget::FitText() {
   fitted_ = font();
-  runNarrowing_ = singleNarrowing_ = 0;
+  runNarrowing_ = singleNarrowing_ = leadNarrowing_ = 0;
   const int natural = LayOut(text_, nullptr);
   if (natural <= width()) {
     // A rule line (ending in underscores) spreads its letters to reach its right edge.
@@ -84,13 +84,13 @@ void StaticTextWidget::FitText() {
     return;
   }
   const int blank = QFontMetrics(fitted_).horizontalAdvance(QLatin1Char(' '));
-  for (int* narrowing : {&runNarrowing_, &singleNarrowing_}) {
+  for (int* narrowing : {&runNarrowing_, &singleNarrowing_, &leadNarrowing_}) {
     for (*narrowing = 1; *narrowing < blank; ++*narrowing) {
       if (LayOut(text_, nullptr) <= width()) return;
     }
     *narrowing = blank - 1;
   }
-  runNarrowing_ = singleNarrowing_ = 0;  // does not fit: drawn as it is, clipped
+  runNarrowing_ = singleNarrowing_ = leadNarrowing_ = 0;  // does not fit: drawn as it is, clipped
 }
 
 // Words in the font, blanks at their narrowed widths.
@@ -104,7 +104,8 @@ int StaticTextWidget::LayOut(const QString& text, QPainter* painter) const {
     while (end < text.size() && (text[end] == QLatin1Char(' ')) == blanks) ++end;
     const qsizetype count = end - i;
     if (blanks) {
-      x += static_cast<int>(count) * (blank - (count > 1 ? runNarrowing_ : singleNarrowing_));
+      const int narrowing = i == 0 ? leadNarrowing_ : count > 1 ? runNarrowing_ : singleNarrowing_;
+      x += static_cast<int>(count) * (blank - narrowing);
     } else {
       const QString word = text.mid(i, count);
       if (painter != nullptr) painter->drawText(x, metrics.ascent(), word);
@@ -172,7 +173,9 @@ EditBoxWidget::EditBoxWidget(CDialog& dialog, int id, QWidget* parent)
 void EditBoxWidget::SetTextAndNotify(const QString& text) {
   settingText_ = true;
   setText(text);
-  setCursorPosition(0);
+  // The caret goes to the end, where a user goes on typing: after "OK" or "<", what is typed
+  // next extends the formula instead of landing in front of the prompt.
+  setCursorPosition(static_cast<int>(text.size()));
   settingText_ = false;
   NotifyDialog(dialog_, id_, EN_CHANGE);
 }

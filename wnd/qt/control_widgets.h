@@ -14,8 +14,10 @@ class CDialog;
 
 // Left-aligned one-line text on the dialog colour, blanks kept as they are, clipped to its
 // rectangle. A text wider than the rectangle narrows its runs of blanks by whole pixels a blank
-// (keeping at least one), then its single blanks too, where that makes it fit; one that does not
-// fit even so is drawn as it is, clipped at the right edge. A rule line (ending in underscores)
+// (keeping at least one), then its single blanks too, and only then the blanks it begins with,
+// where that makes it fit: texts that begin with the same blanks (the numbered lines of a list)
+// keep their first words in line. One that does not fit even so is drawn as it is, clipped at
+// the right edge. A rule line (ending in underscores)
 // spans its rectangle. Mouse events pass through it to the dialog, as with a static text.
 class StaticTextWidget : public QWidget {
  public:
@@ -41,6 +43,7 @@ class StaticTextWidget : public QWidget {
   QFont fitted_;
   int runNarrowing_ = 0;     // pixels off each blank of a run of two or more
   int singleNarrowing_ = 0;  // pixels off a single blank
+  int leadNarrowing_ = 0;    // pixels off each blank that the text begins with
 };
 
 // A flat frame; its top line runs through the middle of a text line, where a title stands.
@@ -69,7 +72,7 @@ class IconWidget : public QWidget {
 class EditBoxWidget : public QLineEdit {
  public:
   EditBoxWidget(CDialog& dialog, int id, QWidget* parent);
-  // Replaces the text, puts the caret at the start and sends EN_CHANGE.
+  // Replaces the text, puts the caret at its end and sends EN_CHANGE.
   void SetTextAndNotify(const QString& text);
 
  private:
