@@ -26,7 +26,7 @@ GuardState g_guard;
 
 std::string Text(const char* s) { return s != nullptr ? s : ""; }
 
-// Set and not empty, as the toolkit reads these variables.
+// Empty when not set: the toolkit treats an empty variable as one not set.
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -65,10 +65,10 @@ PlatformRequest ReadPlatformRequest(const std::vector<std::string>& arguments) {
     std::string option = arguments[i];
     if (option.rfind("--", 0) == 0) option.erase(0, 1);
     if (option == "-platform") {
-      request.platform = arguments[i + 1];
+      request.platform = arguments[++i];
       request.platformSource = "-platform";
     } else if (option == "-display") {
-      request.x11Display = "-display " + arguments[i + 1];
+      request.x11Display = "-display " + arguments[++i];
     }
   }
   return request;
