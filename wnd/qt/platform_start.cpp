@@ -8,6 +8,16 @@
 
 namespace {
 
+// What was asked of the window system: a platform named by -platform or QT_QPA_PLATFORM, and
+// the displays named by -display, DISPLAY and WAYLAND_DISPLAY (empty where nothing was named).
+struct PlatformRequest {
+  std::string program;         // the program's name, without its folder
+  std::string platform;        // "" when the toolkit chooses
+  std::string platformSource;  // "-platform" or "QT_QPA_PLATFORM"
+  std::string x11Display;      // "-display :1" or "DISPLAY=:1"
+  std::string waylandDisplay;  // "WAYLAND_DISPLAY=wayland-1"
+};
+
 struct HeldMessage {
   QtMsgType type;
   std::string category, file, function;
@@ -29,24 +39,39 @@ std::string Text(const char* s) { return s != nullptr ? s : ""; }
 // Empty when not set: the toolkit treats an empty variable as one not set.
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
+std::vector<HeldMessage> TakeHeld() {
+  std::lock_guard<std::mutex> lock(g_guard.mutex);
+  std::vector<HeldMessage> held;
+  held.swap(g_guard.held);
+  return held;
+}
+
+void PassOn(const std::vector<HeldMessage>& held) {
+  for (const HeldMessage& m : held) {
+    const QMessageLogContext context(m.file.empty() ? nullptr : m.file.c_str(), m.line,
+                                     m.function.empty() ? nullptr : m.function.c_str(),
+                                     m.category.c_str());
+    g_guard.previous(m.type, context, m.text);
+  }
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  // The toolkit's own fatal report of a platform that did not start; any other fatal message
-  // goes on to the previous handler, and the toolkit aborts as before.
-  if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+  if (type != QtFatalMsg) {
+    std::lock_guard<std::mutex> lock(g_guard.mutex);
+    g_guard.held.push_back({type, Text(context.category), Text(context.file),
+                            Text(context.function), context.line, text});
+    return;
+  }
+  // The toolkit's own report of a platform that did not start, after which it aborts.
+  if (text.contains(QLatin1String("platform plugin"))) {
     std::fputs(g_guard.failureLine.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1);  // no destructors: the toolkit is half constructed
   }
-  std::lock_guard<std::mutex> lock(g_guard.mutex);
-  if (type == QtFatalMsg) {
-    g_guard.previous(type, context, text);
-    return;
-  }
-  g_guard.held.push_back({type, Text(context.category), Text(context.file), Text(context.function),
-                          context.line, text});
+  // Any other fatal message is shown as before, after what was held.
+  PassOn(TakeHeld());
+  g_guard.previous(type, context, text);
 }
-
-}  // namespace
 
 PlatformRequest ReadPlatformRequest(const std::vector<std::string>& arguments) {
   PlatformRequest request;
@@ -74,6 +99,7 @@ PlatformRequest ReadPlatformRequest(const std::vector<std::string>& arguments) {
   return request;
 }
 
+// One line, without the line end: that no window can be opened, what is missing, what to do.
 std::string NoWindowMessage(const PlatformRequest& request) {
   const std::string start = request.program + ": cannot open a window: ";
   if (!request.platform.empty()) {
@@ -93,6 +119,8 @@ std::string NoWindowMessage(const PlatformRequest& request) {
          "; start it, set DISPLAY or WAYLAND_DISPLAY to a running one, or run it under xvfb-run";
 }
 
+}  // namespace
+
 PlatformStartGuard::PlatformStartGuard(const std::vector<std::string>& arguments) {
   g_guard.failureLine = NoWindowMessage(ReadPlatformRequest(arguments)) + "\n";
   g_guard.held.clear();
@@ -101,15 +129,5 @@ PlatformStartGuard::PlatformStartGuard(const std::vector<std::string>& arguments
 
 PlatformStartGuard::~PlatformStartGuard() {
   qInstallMessageHandler(g_guard.previous);
-  std::vector<HeldMessage> held;
-  {
-    std::lock_guard<std::mutex> lock(g_guard.mutex);
-    held.swap(g_guard.held);
-  }
-  for (const HeldMessage& m : held) {
-    const QMessageLogContext context(m.file.empty() ? nullptr : m.file.c_str(), m.line,
-                                     m.function.empty() ? nullptr : m.function.c_str(),
-                                     m.category.c_str());
-    g_guard.previous(m.type, context, m.text);
-  }
+  PassOn(TakeHeld());
 }
