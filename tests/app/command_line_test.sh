@@ -26,7 +26,8 @@ check() {
   while [ "$1" != -- ]; do vars+=("$1"); shift; done
   shift
   local actual=0
-  env -i PATH="$PATH" XDG_RUNTIME_DIR="$work/runtime" "${vars[@]}" "$program" "$@" \
+  # A program that opens its window after all is stopped (status 124) rather than waited for.
+  timeout 30 env -i PATH="$PATH" XDG_RUNTIME_DIR="$work/runtime" "${vars[@]}" "$program" "$@" \
     >"$work/out" 2>"$work/err" </dev/null || actual=$?
   local fault=""
   [ "$actual" -eq "$status" ] || fault="exit status $actual, not $status"
