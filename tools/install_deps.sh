@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing fxplot needs, when any is
-# missing. Usage: tools/install_deps.sh run|test
+# missing. The package manager's output goes to build/apt.log; the terminal gets one line per
+# phase, and the log's last lines when a phase fails. Usage: tools/install_deps.sh run|test
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libegl-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
   libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils weston openbox appstream
-  desktop-file-utils locales)
+  desktop-file-utils locales
+  groff-base mandoc)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -15,12 +17,34 @@ case "${1:-run}" in
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
+log_dir="$(cd "$(dirname "$0")/.." && pwd)/build"
+log="$log_dir/apt.log"
+shown_log="${log#"$PWD"/}"
+
+# phase TEXT COMMAND...: runs COMMAND with its output appended to the log, and says on one line
+# what it does and whether it worked; on failure the log's last lines follow.
+phase() {
+  local text="$1" status=0
+  shift
+  mkdir -p "$log_dir"
+  printf '%s (log: %s) ... ' "$text" "$shown_log"
+  "$@" >>"$log" 2>&1 </dev/null || status=$?
+  if [ "$status" -eq 0 ]; then
+    echo done
+  else
+    echo failed
+    tail -n 15 "$log" >&2
+  fi
+  return "$status"
+}
+
 # The tests read and write numbers under a locale with a decimal comma too.
 make_test_locale() {
   [ "$1" = test ] || return 0
   locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
   if [ "$(id -u)" -eq 0 ] && command -v localedef >/dev/null 2>&1; then
-    localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "Could not make the de_DE.UTF-8 locale." >&2
+    phase "Making the de_DE.UTF-8 locale" localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
+      echo "Could not make the de_DE.UTF-8 locale." >&2
   fi
 }
 
@@ -35,7 +59,6 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null 2>&1; then
@@ -45,7 +68,11 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
   fi
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y)
+mkdir -p "$log_dir"
+echo "Packages: ${missing[*]}" >"$log"
+phase "Updating the package lists" "${apt_get[@]}" update
+plural=s
+[ ${#missing[@]} -ne 1 ] || plural=
+phase "Installing ${#missing[@]} Debian package$plural" "${apt_get[@]}" install "${missing[@]}"
 make_test_locale "${1:-run}"

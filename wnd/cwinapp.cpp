@@ -1,5 +1,9 @@
 #include "wnd/cwinapp.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "wnd/qt/application.h"
 #include "wnd/qt/wnd_internal.h"
 
@@ -44,10 +48,24 @@ void RouteCommandToApplication(WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// Options that would change the dialog's fixed look, title or geometry are not passed on.
+bool IsToolkitOption(const char* arg) {
+  static const char* const kOptions[] = {"platform", "display", "platformpluginpath", "session"};
+  if (arg == nullptr || arg[0] != '-') return false;
+  const char* name = arg[1] == '-' ? arg + 2 : arg + 1;
+  for (const char* option : kOptions) {
+    if (std::strcmp(name, option) == 0) return true;
+  }
+  return false;
+}
+
 int RunWinApp(int argc, char** argv) {
   CWinApp* app = CWinApp::Instance();
   if (app == nullptr) return 1;
-  const std::unique_ptr<QApplication> toolkit =
-      CreateApplication(argc > 0 && argv != nullptr ? argv[0] : nullptr);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc && argv != nullptr && argv[i] != nullptr; ++i) {
+    arguments.emplace_back(argv[i]);
+  }
+  const std::unique_ptr<QApplication> toolkit = CreateApplication(arguments);
   return app->InitInstance() ? app->Run() : app->ExitInstance();
 }

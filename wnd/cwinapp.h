@@ -33,6 +33,13 @@ class CWinApp : public CCmdTarget {
 // Hosting of embedded controls: no dialog of the program has any; nothing to do.
 void AfxEnableControlContainer();
 
+// Whether arg is one of the toolkit's options that the program passes on, with the value that
+// follows it: those that choose and reach the window system (-platform NAME, -display DISPLAY,
+// -platformpluginpath DIR, -session ID), with one dash or two.
+bool IsToolkitOption(const char* arg);
+
 // The program's start: creates the toolkit's application object with the layer's fixed look,
-// runs InitInstance of the one CWinApp, and returns the exit code. The command line is ignored.
+// runs InitInstance of the one CWinApp, and returns the exit code. argv holds the program's name,
+// then only toolkit options with their values. When no window system can be reached, prints one
+// line that says what is missing and ends the process with status 1.
 int RunWinApp(int argc, char** argv);

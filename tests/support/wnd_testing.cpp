@@ -116,7 +116,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 void StartApplication() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   g_previousHandler = qInstallMessageHandler(QuietHandler);
-  if (!g_app) g_app = CreateApplication("fxplot-tests");
+  if (!g_app) g_app = CreateApplication({"fxplot-tests"});
 }
 
 void StopApplication() { g_app.reset(); }

@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
+#include <vector>
 
-// Whole-number scale factors are set before the object exists, as the toolkit requires. Only the
-// program's name is passed on: the program takes no command line.
-std::unique_ptr<QApplication> CreateApplication(const char* programName);
+// arguments: the program's name, then the toolkit's options (-platform NAME, ...), which the
+// application object takes. Whole-number scale factors are set before the object exists, as the
+// toolkit requires. When no window system can be reached, prints one line and ends the process
+// with status 1 (PlatformStartGuard).
+std::unique_ptr<QApplication> CreateApplication(const std::vector<std::string>& arguments);
