@@ -12,6 +12,7 @@
 #include "wnd/qt/images.h"
 #include "wnd/qt/latin1.h"
 #include "wnd/qt/look.h"
+#include "wnd/qt/platform.h"
 #include "wnd/qt/wnd_internal.h"
 
 namespace {
@@ -234,8 +235,11 @@ void ChooseCursor(CDialog& dialog, CursorChoice choice) {
   if (choice.arrow) {
     state.widget->setCursor(Qt::ArrowCursor);
   } else {
+    // Wayland shows a cursor at the compositor's scale, which lacks the toolkit's own factor;
+    // elsewhere the picture is shown as enlarged.
     const int scale = qMax(1, qRound(state.widget->devicePixelRatioF()));
-    state.widget->setCursor(ToQCursor(choice.cursor, scale));
+    const int bufferScale = OnWayland() ? CompositorScale(*state.widget) : scale;
+    state.widget->setCursor(ToQCursor(choice.cursor, scale, bufferScale));
   }
 }
 
