@@ -1,0 +1,154 @@
+#include "wnd/qt/dialog_frame.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "wnd/qt/dialog_widget.h"
+#include "wnd/qt/look.h"
+#include "wnd/qt/wnd_internal.h"
+
+namespace {
+
+constexpr int kButtonWidth = 22, kButtonHeight = 18, kButtonGap = 2, kIconSize = 16;
+const QColor kActiveCaption(49, 106, 197);
+const QColor kInactiveCaption(172, 168, 153);
+
+// A caption button: a raised face in the dialog colour with its glyph; a click sends the
+// dialog the system command, as the window system does for its own caption buttons.
+class CaptionButton : public QAbstractButton {
+ public:
+  CaptionButton(CDialog& dialog, UINT command, QWidget* parent)
+      : QAbstractButton(parent), dialog_(dialog), command_(command) {
+    setFixedSize(kButtonWidth, kButtonHeight);
+    setFocusPolicy(Qt::NoFocus);  // outside the dialog's tab order
+    setAccessibleName(command == SC_CLOSE ? QStringLiteral("Close") : QStringLiteral("Minimize"));
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { dialog_.SendMessage(WM_SYSCOMMAND, command_, 0); });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect r = rect();
+    const bool down = isDown();
+    painter.fillRect(r, QColor(ToQRgb(kDialogColour)));
+    painter.setPen(down ? Qt::black : Qt::white);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(down ? Qt::white : Qt::black);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    const QPointF c = QRectF(r).center() + (down ? QPointF(1, 1) : QPointF(0, 0));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
+    if (command_ == SC_CLOSE) {
+      painter.drawLine(c + QPointF(-3.5, -3.5), c + QPointF(3.5, 3.5));
+      painter.drawLine(c + QPointF(-3.5, 3.5), c + QPointF(3.5, -3.5));
+    } else {
+      painter.drawLine(c + QPointF(-4, 4), c + QPointF(3, 4));
+    }
+  }
+
+ private:
+  CDialog& dialog_;
+  UINT command_;
+};
+
+// The bar: a press on it (off the buttons) moves the window, through the compositor.
+class TitleBar : public QWidget {
+ public:
+  TitleBar(CDialog& dialog, bool minimizeBox, QWidget* parent) : QWidget(parent) {
+    setFixedHeight(kTitleBarHeight);
+    setFocusPolicy(Qt::NoFocus);
+    auto* close = new CaptionButton(dialog, SC_CLOSE, this);
+    buttons_.push_back(close);
+    if (minimizeBox) buttons_.push_back(new CaptionButton(dialog, SC_MINIMIZE, this));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    int right = width() - kButtonGap;
+    for (QWidget* button : buttons_) {  // from the right edge leftward
+      button->move(right - kButtonWidth, (height() - kButtonHeight) / 2);
+      right -= kButtonWidth + kButtonGap;
+    }
+  }
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }  // no maximising
+
+ private:
+  std::vector<QWidget*> buttons_;
+};
+
+void TitleBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QWidget& top = *window();
+  const bool active = top.isActiveWindow();
+  painter.fillRect(rect(), active ? kActiveCaption : kInactiveCaption);
+  int x = 4;
+  // Only a dialog that was given an icon shows one; the others show the caption alone.
+  if (top.testAttribute(Qt::WA_SetWindowIcon)) {
+    top.windowIcon().paint(&painter, QRect(x, (height() - kIconSize) / 2, kIconSize, kIconSize));
+    x += kIconSize + 4;
+  }
+  QFont font = top.font();
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(active ? Qt::white : QColor(ToQRgb(kDialogColour)));
+  const int textRight = buttons_.empty() ? width() : buttons_.back()->x() - 4;
+  const QRect textRect(x, 0, qMax(0, textRight - x), height());
+  const QString caption = painter.fontMetrics().elidedText(top.windowTitle(), Qt::ElideRight,
+                                                           textRect.width());
+  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+}  // namespace
+
+DialogFrame::DialogFrame(CDialog& dialog, const DialogTemplate& t, QWidget* owner)
+    : QWidget(owner, (owner != nullptr ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint) {
+  bar_ = new TitleBar(dialog, t.minimizeBox, this);
+  client_ = new DialogWidget(dialog, this, Qt::Widget);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // the bar over the client's fixed size
+  layout->addWidget(bar_);
+  layout->addWidget(client_);
+}
+
+void DialogFrame::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  client_->CloseRequested();
+}
+
+void DialogFrame::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  switch (event->type()) {
+    case QEvent::WindowStateChange:
+      client_->WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+      break;
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+    case QEvent::ActivationChange:
+      bar_->update();
+      break;
+    default:
+      break;
+  }
+}
+
+// Keys reach the top level only when no control has the focus; they are the dialog's.
+void DialogFrame::keyPressEvent(QKeyEvent* event) {
+  QCoreApplication::sendEvent(client_, event);
+}
