@@ -4,7 +4,7 @@
 # the close box alone, and the client area lies right under the bar. A click where a maximise
 # box (or, on HELP, a minimise box) would be does nothing: the window neither moves nor leaves
 # its size, and HELP stays up, so that its close box ends it and the main dialog takes input
-# again. A drag on the bar moves the window with the pointer; the close box ends the program
+# again; nor does the main dialog's minimise box while HELP runs. A drag on the bar moves the window with the pointer; the close box ends the program
 # cleanly; the minimise box hides the main dialog, and the program runs on.
 # Usage: wayland_title_bar_test.sh PROGRAM CHECKER FRAME_CHECKER QT_SCALE WESTON_SCALE
 set -euo pipefail
@@ -55,7 +55,6 @@ help_gone() { ! help_frame >/dev/null; }
 main_gone() { ! wl_find_window; }
 
 FRAME_CHECK="$3"
-s="$E2E_SCALE"
 wl_start_program "$1" "$4"
 s="$E2E_SCALE"
 e2e_wait_for start "$2" empty
@@ -94,11 +93,13 @@ wl_park_pointer
 until_true "no HELP window" help_frame
 read -r -a help <<<"$(help_frame)"
 until_true "HELP's bar did not show one button" bar_has help 1 "${help[@]}"
+# The main dialog's bar is blocked while HELP runs: its minimise box must not hide it.
+wl_click_title_button "$WL_MINIMISE_BOX"
 timeout "$E2E_TIMEOUT" xdotool mousemove $((help[2] - WL_MINIMISE_BOX * s)) $((help[1] + 12 * s)) click 1
 timeout "$E2E_TIMEOUT" xdotool mousemove $((help[2] - WL_CLOSE_BOX * s)) $((help[1] + 12 * s)) click 1
 wl_park_pointer
 until_true "HELP's close box did not end it" help_gone
-# The main dialog takes input again: -x^2 at x = +-1 is row 209 + 32.
+# The main dialog is still shown and takes input again: -x^2 at x = +-1 is row 209 + 32.
 e2e_enter_formula 'F(x)=-x^2'
 wl_park_pointer
 e2e_wait_for after_help "$2" dots 294 241 230 241 294 177 230 177
