@@ -68,13 +68,14 @@ wl_park_pointer
 e2e_wait_for plotted "$2" parabola
 frame_is "$before" || e2e_die "the window moved or changed size: ${WL_FRAME[*]}, was $before"
 
-# A drag on the bar: once the window follows the pointer, it keeps its offset to it.
+# A drag on the bar: the pointer creeps on until the compositor has taken up the move the
+# program asked for; from then on the window keeps its offset to the pointer.
 x=$((WL_FRAME[0] + 150 * s)) y=$((WL_FRAME[1] + 12 * s))
 timeout "$E2E_TIMEOUT" xdotool mousemove "$x" "$y" mousedown 1
-step=0
+step=0 deadline=$((SECONDS + E2E_TIMEOUT))
 until ! frame_is "$before"; do
-  [ "$step" -lt 40 ] || e2e_die "a drag on the title bar does not move the window"
-  step=$((step + 1))
+  [ "$SECONDS" -lt "$deadline" ] || e2e_die "a drag on the title bar does not move the window"
+  [ "$step" -ge 100 ] || step=$((step + 1))
   timeout "$E2E_TIMEOUT" xdotool mousemove $((x + step * WL_OUTPUT_SCALE)) $((y + step * WL_OUTPUT_SCALE))
 done
 wl_find_window
