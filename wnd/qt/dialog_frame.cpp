@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <vector>
 
 #include "wnd/qt/dialog_widget.h"
 #include "wnd/qt/look.h"

@@ -145,11 +145,11 @@ void DialogWidget::WindowStateChanged(Qt::WindowStates oldState) {
   }
 }
 
-// The dialog keeps its size, but a compositor may maximise a window on its own (a key of its
-// own, a window menu). A compositor may hold the maximised state it has sent
-// for the surface's next frame and end the connection when that frame is smaller (Weston
-// does), so a window the user sees is hidden and shown anew; the compositor places it again.
-// One not yet exposed is not: a compositor that maximises every new window would loop.
+// The dialog keeps its size, but a compositor may maximise a window on its own (Weston does on
+// a key of its own). It may hold the maximised state it has sent for the surface's next frame
+// and end the connection when that frame is smaller (Weston does), so a window the user sees is
+// hidden and shown anew; the compositor places it again. One not yet exposed is not: a
+// compositor that maximises every new window would loop.
 void DialogWidget::RefuseMaximised() {
   QWidget& top = *window();
   top.setWindowState(top.windowState() & ~Qt::WindowMaximized);
