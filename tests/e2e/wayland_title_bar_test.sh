@@ -4,7 +4,8 @@
 # the close box alone, and the client area lies right under the bar. A click where a maximise
 # box (or, on HELP, a minimise box) would be does nothing: the window neither moves nor leaves
 # its size, and HELP stays up, so that its close box ends it and the main dialog takes input
-# again; nor does the main dialog's minimise box while HELP runs. A drag on the bar moves the window with the pointer; the close box ends the program
+# again; nor does the main dialog's minimise box while HELP runs. Close in HELP's window menu
+# ends it as its close box does. A drag on the bar moves the window with the pointer; the close box ends the program
 # cleanly; the minimise box hides the main dialog, and the program runs on.
 # Usage: wayland_title_bar_test.sh PROGRAM CHECKER FRAME_CHECKER QT_SCALE WESTON_SCALE
 set -euo pipefail
@@ -50,6 +51,10 @@ bar_has() {
   "$FRAME_CHECK" buttons "$E2E_SCALE" "$E2E_DIR/${name}_bar.ppm" "$n" >"$E2E_DIR/$name.check"
 }
 
+menu_shown() {
+  timeout "$E2E_TIMEOUT" weston-debug scene-graph 2>/dev/null |
+    grep -q "role xdg_popup, PID $E2E_PROGRAM_PID,"
+}
 frame_is() { wl_find_window && [ "${WL_FRAME[*]}" = "$*" ]; }
 help_gone() { ! help_frame >/dev/null; }
 main_gone() { ! wl_find_window; }
@@ -104,6 +109,17 @@ until_true "HELP's close box did not end it" help_gone
 e2e_enter_formula 'F(x)=-x^2'
 wl_park_pointer
 e2e_wait_for after_help "$2" dots 294 241 230 241 294 177 230 177
+
+# HELP's window menu (a right press on its bar) closes it too.
+e2e_pointer 495 409
+timeout "$E2E_TIMEOUT" xdotool click 1
+until_true "no HELP window" help_frame
+read -r -a help <<<"$(help_frame)"
+timeout "$E2E_TIMEOUT" xdotool mousemove $((help[0] + 100 * s)) $((help[1] + 12 * s)) click 3
+wl_park_pointer
+until_true "no window menu" menu_shown
+timeout "$E2E_TIMEOUT" xdotool key c
+until_true "Close in HELP's window menu did not end it" help_gone
 wl_click_title_button "$WL_CLOSE_BOX"
 wl_expect_clean_exit
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -61,10 +62,12 @@ class CaptionButton : public QAbstractButton {
   UINT command_;
 };
 
-// The bar: a press on it (off the buttons) moves the window, through the compositor.
+// The bar: a press on it (off the buttons) moves the window, through the compositor; a right
+// press, or a press on the icon, opens the window menu.
 class TitleBar : public QWidget {
  public:
-  TitleBar(CDialog& dialog, bool minimizeBox, QWidget* parent) : QWidget(parent) {
+  TitleBar(CDialog& dialog, bool minimizeBox, QWidget* parent)
+      : QWidget(parent), dialog_(dialog), minimizeBox_(minimizeBox) {
     setFixedHeight(kTitleBarHeight);
     setFocusPolicy(Qt::NoFocus);
     auto* close = new CaptionButton(dialog, SC_CLOSE, this);
@@ -83,14 +86,38 @@ class TitleBar : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override {
     event->accept();
-    if (event->button() != Qt::LeftButton) return;
-    if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
+    if (event->button() == Qt::RightButton || (event->button() == Qt::LeftButton &&
+                                               IconRect().contains(event->position().toPoint()))) {
+      OpenWindowMenu();
+    } else if (event->button() == Qt::LeftButton) {
+      if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
+    }
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }  // no maximising
 
  private:
+  QRect IconRect() const {
+    if (!window()->testAttribute(Qt::WA_SetWindowIcon)) return QRect();
+    return QRect(4, (height() - kIconSize) / 2, kIconSize, kIconSize);
+  }
+  void OpenWindowMenu();
+
+  CDialog& dialog_;
+  bool minimizeBox_;
   std::vector<QWidget*> buttons_;
 };
+
+// What the window system's menu of a dialog offers where the compositor has none to show for
+// it: minimising (where the template has the box) and closing. The command is sent once the
+// menu's own loop has ended.
+void TitleBar::OpenWindowMenu() {
+  QMenu menu(this);
+  if (minimizeBox_) menu.addAction(QStringLiteral("Mi&nimize"));
+  QAction* close = menu.addAction(QStringLiteral("&Close\tAlt+F4"));
+  const QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height())));
+  if (chosen == nullptr) return;
+  dialog_.SendMessage(WM_SYSCOMMAND, chosen == close ? SC_CLOSE : SC_MINIMIZE, 0);
+}
 
 void TitleBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -99,9 +126,9 @@ void TitleBar::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), active ? kActiveCaption : kInactiveCaption);
   int x = 4;
   // Only a dialog that was given an icon shows one; the others show the caption alone.
-  if (top.testAttribute(Qt::WA_SetWindowIcon)) {
-    top.windowIcon().paint(&painter, QRect(x, (height() - kIconSize) / 2, kIconSize, kIconSize));
-    x += kIconSize + 4;
+  if (!IconRect().isEmpty()) {
+    top.windowIcon().paint(&painter, IconRect());
+    x = IconRect().right() + 1 + 4;
   }
   QFont font = top.font();
   font.setBold(true);
