@@ -12,14 +12,11 @@
 #include <vector>
 
 #include "wnd/qt/dialog_widget.h"
-#include "wnd/qt/look.h"
 #include "wnd/qt/wnd_internal.h"
 
 namespace {
 
 constexpr int kButtonWidth = 22, kButtonHeight = 18, kButtonGap = 2, kIconSize = 16;
-const QColor kActiveCaption(49, 106, 197);
-const QColor kInactiveCaption(172, 168, 153);
 
 // A caption button: a raised face in the dialog colour with its glyph; a click sends the
 // dialog the system command, as the window system does for its own caption buttons.
@@ -39,7 +36,7 @@ class CaptionButton : public QAbstractButton {
     QPainter painter(this);
     const QRect r = rect();
     const bool down = isDown();
-    painter.fillRect(r, QColor(ToQRgb(kDialogColour)));
+    painter.fillRect(r, palette().color(QPalette::Button));
     painter.setPen(down ? Qt::black : Qt::white);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
@@ -122,8 +119,9 @@ void TitleBar::OpenWindowMenu() {
 void TitleBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QWidget& top = *window();
+  // In the dialogs' palette: the selection's colours while active, a darker face otherwise.
   const bool active = top.isActiveWindow();
-  painter.fillRect(rect(), active ? kActiveCaption : kInactiveCaption);
+  painter.fillRect(rect(), palette().color(active ? QPalette::Highlight : QPalette::Dark));
   int x = 4;
   // Only a dialog that was given an icon shows one; the others show the caption alone.
   if (!IconRect().isEmpty()) {
@@ -133,7 +131,7 @@ void TitleBar::paintEvent(QPaintEvent*) {
   QFont font = top.font();
   font.setBold(true);
   painter.setFont(font);
-  painter.setPen(active ? Qt::white : QColor(ToQRgb(kDialogColour)));
+  painter.setPen(palette().color(active ? QPalette::HighlightedText : QPalette::Window));
   const int textRight = buttons_.empty() ? width() : buttons_.back()->x() - 4;
   const QRect textRect(x, 0, qMax(0, textRight - x), height());
   const QString caption = painter.fontMetrics().elidedText(top.windowTitle(), Qt::ElideRight,
