@@ -10,10 +10,12 @@
 #include <iterator>
 
 #include "wnd/qt/control_widgets.h"
+#include "wnd/qt/dialog_frame.h"
 #include "wnd/qt/dialog_widget.h"
 #include "wnd/qt/images.h"
 #include "wnd/qt/latin1.h"
 #include "wnd/qt/look.h"
+#include "wnd/qt/platform.h"
 #include "wnd/qt/wnd_internal.h"
 
 namespace {
@@ -92,14 +94,23 @@ void BuildControls(CDialog& dialog, DialogState& state, DialogWidget& window) {
   AddListItems(state, t);
 }
 
+// The client area in a top-level window of its own: framed by the window manager, or on
+// Wayland under a title bar that the layer draws, with exactly the template's buttons.
+DialogWidget* NewClientArea(CDialog& dialog, const DialogTemplate& t, QWidget* owner) {
+  if (OnWayland()) return &(new DialogFrame(dialog, t, owner))->Client();
+  return new DialogWidget(dialog, owner, FrameFlags(t, owner != nullptr));
+}
+
 void BuildWindow(CDialog& dialog, DialogState& state, CDialog* owner) {
   const DialogTemplate& t = *state.dialogTemplate;
   QWidget* ownerWidget = owner != nullptr ? WndAccess::State(*owner).widget.data() : nullptr;
-  auto* window = new DialogWidget(dialog, ownerWidget, FrameFlags(t, ownerWidget != nullptr));
-  ApplyLook(*window);
+  if (ownerWidget != nullptr) ownerWidget = ownerWidget->window();
+  auto* window = NewClientArea(dialog, t, ownerWidget);
+  QWidget& top = *window->window();
+  ApplyLook(top);
   window->setFixedSize(state.image->Width(), state.image->Height());
   // Modal over its owner; a dialog without one blocks nothing and is not announced as modal.
-  window->setWindowModality(ownerWidget != nullptr ? Qt::ApplicationModal : Qt::NonModal);
+  top.setWindowModality(ownerWidget != nullptr ? Qt::ApplicationModal : Qt::NonModal);
   state.widget = window;
   WndAccess::Link(dialog).widget = window;
   dialog.SetWindowText(t.caption);
@@ -158,7 +169,7 @@ void FocusFirstTabStop(DialogState& state) {
 CRect CoveredRect(DialogState& state, CDialog& owner) {
   QWidget* ownerWindow = WndAccess::State(owner).widget;
   if (ownerWindow == nullptr || state.widget == nullptr) return CRect{};
-  const QRect frame = state.widget->frameGeometry();
+  const QRect frame = state.widget->window()->frameGeometry();
   const QRect local(ownerWindow->mapFromGlobal(frame.topLeft()), frame.size());
   return CRect{local.left(), local.top(), local.right() + 1, local.bottom() + 1};
 }
@@ -166,7 +177,7 @@ CRect CoveredRect(DialogState& state, CDialog& owner) {
 void TearDown(CDialog& dialog, DialogState& state) {
   state.controls.clear();
   state.image->SetChangeListener(nullptr);
-  delete state.widget.data();
+  if (state.widget != nullptr) delete state.widget->window();
   WndAccess::Link(dialog).widget = nullptr;
   state.eraseRegion = QRegion();
   state.paintPending = state.paintPosted = state.centrePending = false;
@@ -246,8 +257,11 @@ void ChooseCursor(CDialog& dialog, CursorChoice choice) {
   if (choice.arrow) {
     state.widget->setCursor(Qt::ArrowCursor);
   } else {
+    // Wayland shows a cursor at the compositor's scale, which lacks the toolkit's own factor;
+    // elsewhere the picture is shown as enlarged.
     const int scale = qMax(1, qRound(state.widget->devicePixelRatioF()));
-    state.widget->setCursor(ToQCursor(choice.cursor, scale));
+    const int bufferScale = OnWayland() ? CompositorScale(*state.widget) : scale;
+    state.widget->setCursor(ToQCursor(choice.cursor, scale, bufferScale));
   }
 }
 
@@ -305,8 +319,8 @@ INT_PTR CDialog::DoModal() {
     Place(state, owner);
     InvalidateRect(nullptr, TRUE);
     RunPendingPaint(*this);  // the first showing is already painted
-    state.widget->show();
-    state.widget->activateWindow();
+    state.widget->window()->show();
+    state.widget->window()->activateWindow();
     if (!state.ended) {
       QEventLoop loop;
       state.loop = &loop;
@@ -373,7 +387,7 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) return SendMessage(WM_CLOSE);
       if ((wParam & 0xFFF0) == SC_MINIMIZE && state.widget != nullptr) {
-        state.widget->showMinimized();
+        state.widget->window()->showMinimized();
       }
       return 0;
     case WM_CLOSE:
@@ -384,7 +398,7 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       const HICON previous = state.icons[slot];
       state.icons[slot] = reinterpret_cast<HICON>(lParam);
       if (state.widget != nullptr) {
-        state.widget->setWindowIcon(ToQIcon(state.icons[1], state.icons[0]));
+        state.widget->window()->setWindowIcon(ToQIcon(state.icons[1], state.icons[0]));
       }
       return reinterpret_cast<LRESULT>(previous);
     }

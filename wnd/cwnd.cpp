@@ -86,10 +86,10 @@ QString TextOf(const WndLink& link) {
   return QString();
 }
 
-void SetCaption(QWidget& window, const QString& caption) {
-  window.setProperty("fxCaption", caption);
+void SetCaption(QWidget& dialog, const QString& caption) {
+  dialog.setProperty("fxCaption", caption);
   // An empty title would make the toolkit show the program's name instead.
-  window.setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+  dialog.window()->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 }  // namespace

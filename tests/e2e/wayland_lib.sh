@@ -7,17 +7,20 @@
 # agree.
 
 E2E_WESTON_PID=""
+# Weston's own scale factor (--scale); the output and every position below are in output pixels.
+WL_OUTPUT_SCALE="${WL_OUTPUT_SCALE:-1}"
 WL_OUTPUT_WIDTH=0
 WL_OUTPUT_HEIGHT=0
 WL_FRAME=()   # the program's surface, title bar included: left top right bottom (exclusive)
 WL_CLIENT=()  # its client area, the same way
-# The toolkit draws the title bar and the border on Wayland, in output pixels at any scale
-# factor: border 3 wide, title bar 30 high, with buttons 18 square centred 15 below the top, the
-# close box 17 and "maximise" 40 left of the right edge.
-WL_BORDER=3
-WL_TITLE_BAR=30
+# The program draws its own title bar on Wayland, without a border, in the toolkit's pixels
+# (times the scale factor on the output): 24 high, with buttons 22 x 18 centred 12 below the
+# top, the close box centred 13 and the minimise box 37 left of the right edge; a maximise box
+# would stand at 61, where the bar has none.
+WL_BORDER=0
+WL_TITLE_BAR=24
 # shellcheck disable=SC2034 # the test scripts name the buttons
-WL_CLOSE_BOX=17 WL_MAXIMISE_BOX=40
+WL_CLOSE_BOX=13 WL_MINIMISE_BOX=37 WL_MAXIMISE_BOX=61
 
 wl_require_tools() {
   e2e_require_tools weston weston-screenshooter weston-debug convert compare
@@ -41,8 +44,9 @@ wl_start_weston() {
     'background-color=0xff808080' 'animation=none' 'close-animation=none' \
     'startup-animation=none' 'focus-animation=none' '[input-method]' 'path=' \
     >"$E2E_DIR/weston.ini"
-  weston --backend=x11-backend.so --use-pixman --debug --width="$WL_OUTPUT_WIDTH" \
-    --height="$WL_OUTPUT_HEIGHT" --socket="$WAYLAND_DISPLAY" --config="$E2E_DIR/weston.ini" \
+  weston --backend=x11-backend.so --use-pixman --debug --scale="$WL_OUTPUT_SCALE" \
+    --width=$((WL_OUTPUT_WIDTH / WL_OUTPUT_SCALE)) --height=$((WL_OUTPUT_HEIGHT / WL_OUTPUT_SCALE)) \
+    --socket="$WAYLAND_DISPLAY" --config="$E2E_DIR/weston.ini" \
     --log="$E2E_DIR/weston.log" >"$E2E_DIR/weston.out" 2>&1 &
   E2E_WESTON_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -62,25 +66,27 @@ wl_start_weston() {
 }
 
 # Reads the program's window from Weston's scene graph into WL_FRAME and WL_CLIENT; fails while
-# the program has no mapped top-level window with an opaque (painted) client area. The opaque
-# region is the client area at scale 1 only (the toolkit rounds it at other scales), so the
-# client area is taken as the surface less the border and title bar.
+# the program has no mapped top-level window with an opaque (painted) client area. The client
+# area is taken as the surface less the title bar.
 wl_find_window() {
   local graph
   graph=$(timeout "$E2E_TIMEOUT" weston-debug scene-graph 2>/dev/null) || return 1
   read -r -a WL_FRAME <<<"$(awk -v pid="PID $E2E_PROGRAM_PID," '
     /^\t*View / { mine = index($0, "role xdg_toplevel") && index($0, pid) }
     mine && /position:/ { frame = $0 }
-    mine && /opaque:/ { print frame; exit }' <<<"$graph" | tr -c '0-9\n' ' ')"
+    mine && /opaque:|fully opaque/ { print frame; exit }' <<<"$graph" | tr -c '0-9\n' ' ')"
   [ ${#WL_FRAME[@]} -eq 4 ] || return 1
-  WL_CLIENT=($((WL_FRAME[0] + WL_BORDER)) $((WL_FRAME[1] + WL_TITLE_BAR))
+  local i
+  for i in 0 1 2 3; do WL_FRAME[i]=$((WL_FRAME[i] * WL_OUTPUT_SCALE)); done
+  WL_CLIENT=($((WL_FRAME[0] + WL_BORDER)) $((WL_FRAME[1] + WL_TITLE_BAR * E2E_SCALE))
     $((WL_FRAME[2] - WL_BORDER)) $((WL_FRAME[3] - WL_BORDER)))
 }
 
-# wl_start_program PROGRAM SCALE: the program at a whole scale factor, as a Wayland session starts
-# it (no platform named, no X display); returns once its window is mapped with its client area.
+# wl_start_program PROGRAM SCALE: the program at a whole scale factor (QT_SCALE_FACTOR, times
+# Weston's own), as a Wayland session starts it (no platform named, no X display); returns once
+# its window is mapped with its client area.
 wl_start_program() {
-  E2E_SCALE="$2"
+  E2E_SCALE=$(($2 * WL_OUTPUT_SCALE))
   local started
   started=$(wl_now_ms)
   env -u DISPLAY -u QT_QPA_PLATFORM -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_SOCKET \
@@ -130,17 +136,18 @@ wl_park_pointer() {
 # edge; the pointer then goes back to its corner.
 wl_click_title_button() {
   wl_find_window || e2e_die "the program's window is gone"
-  timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_FRAME[2] - $1)) $((WL_FRAME[1] + 15)) click 1
+  timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_FRAME[2] - $1 * E2E_SCALE)) \
+    $((WL_FRAME[1] + WL_TITLE_BAR * E2E_SCALE / 2)) click 1
   wl_park_pointer
 }
 
-# wl_title_button SHOT OFFSET OUT: the 18 x 18 square of that title-bar button, cut from the
-# output screenshot SHOT.png where the window was when it was taken.
+# wl_title_button SHOT OFFSET OUT: the 18 x 18 square (times the scale) of that title-bar
+# button, cut from the output screenshot SHOT.png where the window was when it was taken.
 wl_title_button() {
-  local frame
+  local frame s="$E2E_SCALE"
   read -r -a frame <"$E2E_DIR/$1.frame"
-  convert "$E2E_DIR/$1.png" -crop "18x18+$((frame[2] - $2 - 9))+$((frame[1] + 6))" +repage \
-    "$E2E_DIR/$3.png"
+  convert "$E2E_DIR/$1.png" -crop "$((18 * s))x$((18 * s))+$((frame[2] - ($2 + 9) * s))+$((frame[1] + 3 * s))" \
+    +repage "$E2E_DIR/$3.png"
 }
 
 # Waits for the program to end and fails unless it ended with status 0 and wrote nothing to

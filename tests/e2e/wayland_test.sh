@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program as a native Wayland client of Weston at a whole scale factor: the empty plot, x^2
-# typed and plotted, then a click on the title bar's "maximise", which must leave the dialog
-# alive, unmaximised and taking input (-x^2 typed and plotted); it ends, with status 0 and
+# typed and plotted, then a click where a title bar's "maximise" would be, which must leave the
+# dialog alive, unmaximised and taking input (-x^2 typed and plotted); it ends, with status 0 and
 # nothing on stderr, on Esc at scale 1 and on the close box at scale 2.
 # Usage: wayland_test.sh PROGRAM CHECKER SCALE
 set -euo pipefail

@@ -117,34 +117,41 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
 // The close box, Alt+F4 and Close in the window menu all come as a close request.
 void DialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  dialog_.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  CloseRequested();
+}
+
+void DialogWidget::CloseRequested() { dialog_.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+void DialogWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isWindow()) return;
+  WindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 // A dialog restored from its minimised state is painted anew, background first.
-void DialogWidget::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  if (windowState() & Qt::WindowMaximized) {
+void DialogWidget::WindowStateChanged(Qt::WindowStates oldState) {
+  const Qt::WindowStates state = window()->windowState();
+  if (state & Qt::WindowMaximized) {
     RefuseMaximised();
     return;
   }
-  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+  if ((oldState & Qt::WindowMinimized) && !(state & Qt::WindowMinimized)) {
     dialog_.InvalidateRect(nullptr, TRUE);
   }
 }
 
-// The dialog keeps its size, but the title bar the toolkit draws itself on Wayland offers
-// "maximise" whatever the window says. A compositor may hold the maximised state it has sent
-// for the surface's next frame and end the connection when that frame is smaller (Weston
-// does), so a window the user sees is hidden and shown anew; the compositor places it again.
-// One not yet exposed is not: a compositor that maximises every new window would loop.
+// The dialog keeps its size, but a compositor may maximise a window on its own (Weston does on
+// a key of its own). It may hold the maximised state it has sent for the surface's next frame
+// and end the connection when that frame is smaller (Weston does), so a window the user sees is
+// hidden and shown anew; the compositor places it again. One not yet exposed is not: a
+// compositor that maximises every new window would loop.
 void DialogWidget::RefuseMaximised() {
-  setWindowState(windowState() & ~Qt::WindowMaximized);
+  QWidget& top = *window();
+  top.setWindowState(top.windowState() & ~Qt::WindowMaximized);
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-  if (windowHandle() == nullptr || !windowHandle()->isExposed()) return;
-  hide();
-  show();
+  if (top.windowHandle() == nullptr || !top.windowHandle()->isExposed()) return;
+  top.hide();
+  top.show();
 }
 
 void DialogWidget::moveEvent(QMoveEvent* event) {

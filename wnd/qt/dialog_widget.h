@@ -1,6 +1,7 @@
-// The top-level window of a dialog: its client area shows the dialog's client image 1:1 (each
-// pixel a square of the scale factor), and it turns the toolkit's input into the dialog's
-// messages. Layer-internal (includes Qt).
+// The client area of a dialog: it shows the dialog's client image 1:1 (each pixel a square of
+// the scale factor), and it turns the toolkit's input into the dialog's messages. It is the
+// dialog's top-level window itself, or, where the layer draws the title bar, the part of a
+// DialogFrame below the bar. Layer-internal (includes Qt).
 #pragma once
 
 #include <QWidget>
@@ -10,6 +11,10 @@ class CDialog;
 class DialogWidget : public QWidget {
  public:
   DialogWidget(CDialog& dialog, QWidget* owner, Qt::WindowFlags flags);
+  // What the top-level window reports: a close request (close box, Alt+F4, Close in the window
+  // menu), and a change of its state (minimised, maximised) from oldState.
+  void CloseRequested();
+  void WindowStateChanged(Qt::WindowStates oldState);
 
  protected:
   bool event(QEvent* event) override;

@@ -42,13 +42,15 @@ QIcon ToQIcon(HICON big, HICON small) {
   return result;
 }
 
-QCursor ToQCursor(HCURSOR cursor, int scale) {
+QCursor ToQCursor(HCURSOR cursor, int scale, int bufferScale) {
   if (cursor == nullptr) return QCursor(Qt::ArrowCursor);
   const QImage image = ToQImage(&cursor->image);
   if (image.isNull()) return QCursor(Qt::ArrowCursor);
   scale = std::max(scale, 1);
+  bufferScale = std::max(bufferScale, 1);
   QPixmap pixmap = QPixmap::fromImage(image.scaled(image.width() * scale, image.height() * scale,
                                                    Qt::IgnoreAspectRatio, Qt::FastTransformation));
-  pixmap.setDevicePixelRatio(scale);
-  return QCursor(pixmap, cursor->hotspotX, cursor->hotspotY);
+  pixmap.setDevicePixelRatio(bufferScale);
+  return QCursor(pixmap, cursor->hotspotX * scale / bufferScale,
+                 cursor->hotspotY * scale / bufferScale);
 }

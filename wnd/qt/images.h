@@ -15,6 +15,7 @@ QImage IconImage(HICON icon, int size);
 // Every image of both icons.
 QIcon ToQIcon(HICON big, HICON small);
 // The cursor's picture enlarged by a whole factor without smoothing (scale device pixels to one
-// picture pixel), so that at any scale factor it covers the same picture pixels; the hotspot is
-// in picture pixels.
-QCursor ToQCursor(HCURSOR cursor, int scale);
+// picture pixel), so that at any scale factor it covers the same client pixels. bufferScale is
+// the ratio the window system shows the enlarged picture at (the device pixels per pixel of the
+// surface the pointer lies on); the hotspot is given in those surface pixels.
+QCursor ToQCursor(HCURSOR cursor, int scale, int bufferScale);
