@@ -34,7 +34,7 @@ bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
 // reduction stops in the second one.
 std::size_t ReduceArgument(Reduction& r, View& v, std::size_t begin, std::size_t end,
                            bool inner) {
-  if (r.shortcuts && IsFinalNumber(r.text, begin, end) && (inner || r.text[begin] != '_')) {
+  if (Shortcuts(r) && IsFinalNumber(r.text, begin, end) && (inner || r.text[begin] != '_')) {
     return end;
   }
   return ReduceInside(r, v, begin, end, inner);
@@ -58,7 +58,7 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   const double base = ReadNumberAt(t + o + 1);  // t[comma] ends it
   const double argument = ReadNumberAt(t + comma + 1);
   if (argument <= 0 || base <= 0 || base == 1) g_valid = 0;
-  RecordOperands(r, 'l', 0, false, o + 1, comma, comma + 1, close);
+  NoteOperands(r, 'l', 0, false, o + 1, comma, comma + 1, close);
   RewriteAsNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
 }
 

@@ -140,20 +140,9 @@ std::vector<double> PainterXs() {
 // The reduction of an instantiated formula in a buffer far larger than the work text; a formula
 // that fits a slot must give the same there as in the work text.
 std::string ReduceUnbounded(const char* formula, double x, int* valid) {
-  std::string text;
-  const NumberText xText = FormatNumber(x);
-  for (const char* p = formula; *p != '\0'; ++p) {
-    if (*p == 'x' || *p == 'X') {
-      text += xText.text;
-    } else if (*p == 'e') {
-      text += "2.719";
-    } else if (*p == 'p' || *p == 'P') {
-      text += "3.142";
-      if (p[1] != '\0') ++p;
-    } else {
-      text += *p;
-    }
-  }
+  char work[kWorkTextSize];
+  g_valid = 1;
+  const std::string text(work, InstantiateFormula(formula, FormatNumber(x), work));
   std::vector<char> buffer(1 << 16, '\0');
   std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
   g_valid = 1;
