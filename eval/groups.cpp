@@ -14,30 +14,15 @@ bool FollowsLog(const Reduction& r, const View& v, std::size_t o) {
   return ToLower(t[0]) == 'l' && ToLower(t[1]) == 'o' && ToLower(t[2]) == 'g';
 }
 
-// Reduces [begin, end) by itself and moves the view's end along; returns the argument's new end.
-std::size_t ReduceInside(Reduction& r, View& v, std::size_t begin, std::size_t end, bool inner) {
+// Reduces the argument [begin, end) as a view of its own and moves the enclosing view's end
+// along; returns the argument's new end. A group's contents and the logarithm's second argument
+// are inner views, which may keep a leading "_" (see FinishText); the logarithm's first argument
+// is not, as the text keeps its final form when the reduction stops in the second one.
+std::size_t ReduceArgument(Reduction& r, View& v, std::size_t begin, std::size_t end,
+                           bool inner) {
   const std::size_t newEnd = ReduceView(r, begin, end, inner);
   v.end = v.end - end + newEnd;
   return newEnd;
-}
-
-// Contents that no step changes: an optional sign and number characters. Reducing them would
-// only turn a leading "_" into "-".
-bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
-  if (begin < end && (t[begin] == '_' || t[begin] == '+' || t[begin] == '-')) ++begin;
-  while (begin < end && IsNumberChar(t[begin])) ++begin;
-  return begin == end;
-}
-
-// ReduceInside, passing over contents that no step changes. An inner view keeps its leading "_";
-// the logarithm's first argument is no inner view, as the text keeps its final form when the
-// reduction stops in the second one.
-std::size_t ReduceArgument(Reduction& r, View& v, std::size_t begin, std::size_t end,
-                           bool inner) {
-  if (Shortcuts(r) && IsFinalNumber(r.text, begin, end) && (inner || r.text[begin] != '_')) {
-    return end;
-  }
-  return ReduceInside(r, v, begin, end, inner);
 }
 
 // log(a,b) with its "(" at o and its ")" at c: ln b / ln a in place of the whole of it.
