@@ -86,7 +86,8 @@ double ComputeFunction(int function, double v) {
   return 0.0;
 }
 
-// Flattened, as ReduceView is (see there).
+// The first letter of the view: the name that ends its run of letters, applied to the number
+// behind it; the result takes the place of both. Flattened, as ReduceView is (see there).
 [[gnu::flatten]] void FunctionStep(Reduction& r, View& v, std::size_t firstLetter) {
   const std::size_t s = firstLetter;
   const char* t = r.text;

@@ -49,12 +49,17 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
 
 }  // namespace
 
+// The first ')' of the view, or '|' behind a digit, with the nearest '(' or '|' to its left: the
+// contents, reduced alone, take the group's place, or "log" in front makes it a logarithm.
 // Flattened, as ReduceView is (see there).
 [[gnu::flatten]] void GroupStep(Reduction& r, View& v, std::size_t closing,
                                 std::size_t opener) {
   std::size_t c = closing;
   char* t = r.text;
   const bool bar = t[c] == '|';
+  // Shortcut: the pass that found the closing character hands over the last opening one it met
+  // on its way, which is the nearest one to its left; it stands for the search below, which is
+  // left to do where the pass began behind the opening character (a resumed pass).
   std::size_t o = opener;
   if (o == static_cast<std::size_t>(-1)) {  // the nearest opening character, going left
     o = c;
@@ -70,8 +75,8 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   c = ReduceArgument(r, v, o + 1, c, true);
   if (r.stopped) return;
   // The contents take the place of the whole group. Reduced contents that are negative begin
-  // with "-" (or still with "_" where there was nothing to reduce): a bar group gives the
-  // magnitude, a bracket group keeps the sign.
+  // with "-" or, kept by an inner view, "_": a bar group gives the magnitude, a bracket group
+  // keeps the sign.
   Rewrite(r, v, o, c + 1, t + o + 1, c - o - 1);
   const char* sign = bar ? "+" : "_";
   if (c > o + 1 && (t[o] == '-' || t[o] == '_') && t[o] != *sign) Rewrite(r, v, o, o + 1, sign, 1);

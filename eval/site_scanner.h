@@ -325,9 +325,12 @@ class SiteScanner {
     }
   }
 
-  // Resuming: the next pass begins before the run of signs that ends where the text changed,
-  // since the folding may join it. Keeping tails: when the last pass knew every site, the text
-  // behind the change is its text moved by the difference of the view's ends.
+  // Resuming stands for a pass from the view's beginning. It relies on the text before the change
+  // being as the last pass left it: folded (no leftover pair), its sites found. The next pass
+  // begins before the run of signs that ends where the text changed, since the folding may join
+  // it. Keeping tails stands for the pass going on to the view's end. It relies on the last
+  // pass having met no closing character: the text behind the change is then its text, moved by
+  // the difference of the view's ends, with no closing character and no pair to fold.
   PassRange NextPass() const {
     const Changes& c = r_.changes;
     if (!Shortcuts(r_) || sites_.leftover || c.from > c.to || c.from < v_.begin ||
