@@ -56,6 +56,7 @@ struct StepSites {
   bool complete = false;  // every kind of site is known for the whole view (no closing one)
   std::size_t operator[](unsigned kind) const { return at[kind]; }
 };
+static_assert(kSiteKinds == 8, "StepSites starts with one kNone for each kind");
 
 // ---- Characters ----------------------------------------------------------------------------
 
