@@ -3,7 +3,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "eval/number_text.h"
 #include "eval/reduction.h"
 #include "eval/text_scan.h"
 #include "formulas/formula_list.h"
@@ -43,9 +42,10 @@ constexpr SubstitutionTable kSubstitutions;
 static_assert(kWorkTextSize > (kFormulaSlotSize - 1) * kNumberTextMax,
               "the work text must hold every formula with x written in");
 
-// Copies the formula into work with x, e and pi written as number text; returns the length.
-// Reads at most the 99 characters a slot holds.
-std::size_t Instantiate(const char* formula, const NumberText& x, char (&work)[kWorkTextSize]) {
+}  // namespace
+
+std::size_t InstantiateFormula(const char* formula, const NumberText& x,
+                               char (&work)[kWorkTextSize]) {
   std::size_t out = 0;
   const char* const end = formula + kFormulaSlotSize - 1;
   const char* p = formula;
@@ -72,8 +72,6 @@ std::size_t Instantiate(const char* formula, const NumberText& x, char (&work)[k
   return out;
 }
 
-}  // namespace
-
 // Flattened, as ReduceView is (see eval/reduction.cpp).
 [[gnu::flatten]] double EvaluateFormula(double x) {
   g_valid = 1;
@@ -83,8 +81,8 @@ std::size_t Instantiate(const char* formula, const NumberText& x, char (&work)[k
     return 0.0;
   }
   char work[kWorkTextSize];
-  const std::size_t length = Instantiate(g_formulas[g_currentFormula], xText, work);
-  ReduceTextOfLength(work, length, sizeof work, true);
+  const std::size_t length = InstantiateFormula(g_formulas[g_currentFormula], xText, work);
+  ReduceTextOfLength(work, length, sizeof work);
   if (g_valid == 0) return 0.0;
   return -ReadNumberAt(work);  // the terminator at end ends it
 }

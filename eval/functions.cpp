@@ -8,6 +8,7 @@
 
 namespace {
 
+// A function's code is its place in this list (the floor replay records it).
 enum FunctionCode {
   kSin, kCos, kTg, kCtg, kSgn, kLg, kLn, kArcsin, kArccos, kArctg, kArcctg, kSh, kCh, kTh, kCth
 };
@@ -50,8 +51,10 @@ double HyperbolicQuotient(double v, bool cotangent) {
   return cotangent ? (up + down) / (up - down) : (up - down) / (up + down);
 }
 
-double Apply(FunctionCode code, double v) {
-  switch (code) {
+}  // namespace
+
+double ComputeFunction(int function, double v) {
+  switch (static_cast<FunctionCode>(function)) {
     case kSin: return std::sin(v);
     case kCos: return std::cos(v);
     case kTg:
@@ -83,9 +86,8 @@ double Apply(FunctionCode code, double v) {
   return 0.0;
 }
 
-}  // namespace
-
-// Flattened, as ReduceView is (see there).
+// The first letter of the view: the name that ends its run of letters, applied to the number
+// behind it; the result takes the place of both. Flattened, as ReduceView is (see there).
 [[gnu::flatten]] void FunctionStep(Reduction& r, View& v, std::size_t firstLetter) {
   const std::size_t s = firstLetter;
   const char* t = r.text;
@@ -111,7 +113,7 @@ double Apply(FunctionCode code, double v) {
   }
   q = static_cast<std::size_t>(stop - t);
   while (q < v.end && IsNumberChar(t[q])) ++q;
-  RecordOperands(r, 'f', static_cast<unsigned char>(name->code), false, start, q, 0, 0);
-  const double value = Apply(name->code, argument);
+  NoteOperands(r, 'f', name->code, false, start, q, 0, 0);
+  const double value = ComputeFunction(name->code, argument);
   RewriteAsNumber(r, v, e - name->length, q, value);
 }

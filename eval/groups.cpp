@@ -14,30 +14,15 @@ bool FollowsLog(const Reduction& r, const View& v, std::size_t o) {
   return ToLower(t[0]) == 'l' && ToLower(t[1]) == 'o' && ToLower(t[2]) == 'g';
 }
 
-// Reduces [begin, end) by itself and moves the view's end along; returns the argument's new end.
-std::size_t ReduceInside(Reduction& r, View& v, std::size_t begin, std::size_t end, bool inner) {
+// Reduces the argument [begin, end) as a view of its own and moves the enclosing view's end
+// along; returns the argument's new end. A group's contents and the logarithm's second argument
+// are inner views, which may keep a leading "_" (see FinishText); the logarithm's first argument
+// is not, as the text keeps its final form when the reduction stops in the second one.
+std::size_t ReduceArgument(Reduction& r, View& v, std::size_t begin, std::size_t end,
+                           bool inner) {
   const std::size_t newEnd = ReduceView(r, begin, end, inner);
   v.end = v.end - end + newEnd;
   return newEnd;
-}
-
-// Contents that no step changes: an optional sign and number characters. Reducing them would
-// only turn a leading "_" into "-".
-bool IsFinalNumber(const char* t, std::size_t begin, std::size_t end) {
-  if (begin < end && (t[begin] == '_' || t[begin] == '+' || t[begin] == '-')) ++begin;
-  while (begin < end && IsNumberChar(t[begin])) ++begin;
-  return begin == end;
-}
-
-// ReduceInside, passing over contents that no step changes. An inner view keeps its leading "_";
-// the logarithm's first argument is no inner view, as the text keeps its final form when the
-// reduction stops in the second one.
-std::size_t ReduceArgument(Reduction& r, View& v, std::size_t begin, std::size_t end,
-                           bool inner) {
-  if (r.shortcuts && IsFinalNumber(r.text, begin, end) && (inner || r.text[begin] != '_')) {
-    return end;
-  }
-  return ReduceInside(r, v, begin, end, inner);
 }
 
 // log(a,b) with its "(" at o and its ")" at c: ln b / ln a in place of the whole of it.
@@ -58,18 +43,23 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   const double base = ReadNumberAt(t + o + 1);  // t[comma] ends it
   const double argument = ReadNumberAt(t + comma + 1);
   if (argument <= 0 || base <= 0 || base == 1) g_valid = 0;
-  RecordOperands(r, 'l', 0, false, o + 1, comma, comma + 1, close);
+  NoteOperands(r, 'l', 0, false, o + 1, comma, comma + 1, close);
   RewriteAsNumber(r, v, o - 3, close + 1, std::log(argument) / std::log(base));
 }
 
 }  // namespace
 
+// The first ')' of the view, or '|' behind a digit, with the nearest '(' or '|' to its left: the
+// contents, reduced alone, take the group's place, or "log" in front makes it a logarithm.
 // Flattened, as ReduceView is (see there).
 [[gnu::flatten]] void GroupStep(Reduction& r, View& v, std::size_t closing,
                                 std::size_t opener) {
   std::size_t c = closing;
   char* t = r.text;
   const bool bar = t[c] == '|';
+  // Shortcut: the pass that found the closing character hands over the last opening one it met
+  // on its way, which is the nearest one to its left; it stands for the search below, which is
+  // left to do where the pass began behind the opening character (a resumed pass).
   std::size_t o = opener;
   if (o == static_cast<std::size_t>(-1)) {  // the nearest opening character, going left
     o = c;
@@ -85,8 +75,8 @@ void LogarithmStep(Reduction& r, View& v, std::size_t o, std::size_t c) {
   c = ReduceArgument(r, v, o + 1, c, true);
   if (r.stopped) return;
   // The contents take the place of the whole group. Reduced contents that are negative begin
-  // with "-" (or still with "_" where there was nothing to reduce): a bar group gives the
-  // magnitude, a bracket group keeps the sign.
+  // with "-" or, kept by an inner view, "_": a bar group gives the magnitude, a bracket group
+  // keeps the sign.
   Rewrite(r, v, o, c + 1, t + o + 1, c - o - 1);
   const char* sign = bar ? "+" : "_";
   if (c > o + 1 && (t[o] == '-' || t[o] == '_') && t[o] != *sign) Rewrite(r, v, o, o + 1, sign, 1);

@@ -148,6 +148,13 @@ double ReadOutOfRange(const char* begin, const char* end) {
 
 }  // namespace
 
+double ReadLongDecimal(const char* begin, const char* end) {
+  double value = 0.0;
+  const auto parsed = std::from_chars(begin, end, value, std::chars_format::fixed);
+  if (parsed.ec == std::errc::result_out_of_range) value = ReadOutOfRange(begin, end);
+  return value;
+}
+
 NumberText FormatNumber(double value) {
   NumberText result;
   if (std::fabs(value) < kIntegerLimit) {
@@ -183,30 +190,17 @@ double ReadNumberIn(const char* begin, const char* end) {
     negative = *p++ == '-';
   }
   const char* digits = p;
-  // Digits as an integer and the count of decimals: while the integer stays at most 2^53 and the
-  // decimals below 23, one division of two exact doubles is the correctly rounded value.
-  std::uint64_t mantissa = 0;
-  const char* integerEnd = p;
-  while (integerEnd < end && IsDigit(*integerEnd)) {
-    mantissa = mantissa * 10 + static_cast<std::uint64_t>(*integerEnd - '0');
-    ++integerEnd;
-  }
-  p = integerEnd;
-  int decimals = 0;
+  std::uint64_t mantissa = 0;  // wraps beyond 19 digits, where DecimalValue does not use it
+  while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  const long wholeDigits = p - digits;
+  long decimals = 0;
   if (p < end && *p == '.') {
     for (++p; p < end && IsDigit(*p); ++p, ++decimals) {
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+      mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
     }
   }
-  const long digitCount = (integerEnd - digits) + decimals;
-  if (digitCount == 0) return 0.0;
-  double value = 0.0;
-  if (digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
-    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kReadPowersOfTen[decimals];
-  } else {
-    const auto parsed = std::from_chars(digits, p, value, std::chars_format::fixed);
-    if (parsed.ec == std::errc::result_out_of_range) value = ReadOutOfRange(digits, p);
-  }
+  if (wholeDigits + decimals == 0) return 0.0;
+  const double value = DecimalValue(mantissa, wholeDigits + decimals, decimals, digits, p);
   return negative ? -value : value;
 }
 

@@ -7,7 +7,16 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+
+#ifdef FX_CHECK_EVAL
+#include "eval/checked.h"
+// An invariant that the shortcuts rely on; the checked build stops the program where it fails.
+#define FX_EVAL_CHECK(condition) \
+  ((condition) ? static_cast<void>(0) : EvalCheckFailed(#condition, __FILE__, __LINE__))
+[[noreturn]] void EvalCheckFailed(const char* condition, const char* file, int line);
+#else
+#define FX_EVAL_CHECK(condition) static_cast<void>(0)
+#endif
 
 // The part of the text that steps have written since the last pass of the sign folding, in
 // positions as they are now; from > to when nothing has been written.
@@ -17,25 +26,8 @@ struct Changes {
 };
 constexpr Changes kNoChanges{static_cast<std::size_t>(-1), 0};
 
-// One write of the text procedure, kept for the benchmark's replay of the work that cannot be
-// skipped. A number's write follows the reads of its operands: `operation` is the operator, 'f'
-// with `function` the function code, 'l' the logarithm; other writes have 0 and their text.
-struct RecordedWrite {
-  char operation;
-  unsigned char function;
-  bool leftNegative;
-  bool fromText;  // the inserted characters are those at from + 1 on (a group's contents)
-  std::uint16_t from, to, length;
-  std::uint16_t leftFrom, leftTo, rightFrom, rightTo;  // operand texts, where they are read
-  char insert[4];                                       // the characters of a short plain write
-};
-struct WriteRecording {
-  RecordedWrite writes[400];
-  int count;
-  RecordedWrite pending;  // the reads of the next number's write
-};
-
-// The length from which a view's passes keep what the last pass knew of the text behind a step.
+// The length from which a view's passes keep what the last pass knew of the text behind a step
+// (see site_scanner.h).
 constexpr std::size_t kLongView = 48;
 
 struct Reduction {
@@ -43,24 +35,40 @@ struct Reduction {
   std::size_t capacity;  // bytes in the buffer
   std::size_t total;     // length of the whole text
   long stepsLeft;        // a safety net against a step that would not shrink the work
-  bool stopped;          // the reduction ended early; every call returns at once
-  bool shortcuts;  // skip work whose outcome is known: scans resume where the text changed, a
-                   // step that leaves its view one number ends it, a group or logarithm argument
-                   // that is a number is not reduced, an inner view keeps its "_"; else the plain
-                   // procedure, the oracle of the tests
-  Changes changes;  // kept by Rewrite, the one way the steps write into the text
-  long* siteMismatches;  // when set, every pass is checked against a full scan (tests only)
-  WriteRecording* recording;  // when set, every write is recorded (benchmark only)
-  std::size_t longView = kLongView;  // views this long or longer keep their passes' tails
-  std::size_t numberFrom = 0;  // where RewriteAsNumber last wrote, and the end of what it wrote
+  bool stopped = false;  // the reduction ended early; every call returns at once
+  Changes changes = kNoChanges;  // kept by Rewrite, the one way the steps write into the text
+  std::size_t numberFrom = 0;    // where RewriteAsNumber last wrote, and the end of what it wrote
   std::size_t numberEnd = 0;
+#ifdef FX_CHECK_EVAL
+  bool shortcuts = true;              // false: the plain procedure, the oracle of the shortcuts
+  std::size_t longView = kLongView;       // views this long or longer keep their passes' tails
+  long* siteMismatches = nullptr;     // when set, every pass is checked against a full one
+  WriteObserver* observer = nullptr;  // when set, is told of every write (the floor replay)
+#endif
 };
+
+// Whether the shortcuts are taken: always in the program, and in the checked build unless the
+// plain procedure is asked for.
+#ifdef FX_CHECK_EVAL
+inline bool Shortcuts(const Reduction& r) { return r.shortcuts; }
+#else
+constexpr bool Shortcuts(const Reduction&) { return true; }
+#endif
 
 struct View {
   std::size_t begin;
   std::size_t end;
   bool inner;  // a group's contents or a logarithm's argument, which the group step takes over
 };
+
+// The sign folding's table: the one character a pair of signs folds into, or 0 when the pair
+// stays. "++" "--" "__" are "+", "+-" "-+" are "-", "+_" is "_"; "-_" stays (a marker).
+[[gnu::always_inline]] inline char FoldPair(char a, char b) {
+  if (a == '+') return b == '+' ? '+' : b == '-' ? '-' : b == '_' ? '_' : 0;
+  if (a == '-') return b == '-' ? '+' : b == '+' ? '-' : 0;
+  if (a == '_' && b == '_') return '+';
+  return 0;
+}
 
 // Ends the whole reduction and marks the evaluation invalid.
 void Stop(Reduction& r);
@@ -71,42 +79,42 @@ void Stop(Reduction& r);
 bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char* insert,
              std::size_t length);
 
-// Notes the operands of the number that the next RewriteAsNumber writes, when recording.
-inline void RecordOperands(Reduction& r, char operation, unsigned char function,
-                           bool leftNegative, std::size_t leftFrom, std::size_t leftTo,
-                           std::size_t rightFrom, std::size_t rightTo) {
-  if (r.recording == nullptr) return;
-  RecordedWrite& w = r.recording->pending;
-  w = RecordedWrite{};
-  w.operation = operation;
-  w.function = function;
-  w.leftNegative = leftNegative;
-  w.leftFrom = static_cast<std::uint16_t>(leftFrom);
-  w.leftTo = static_cast<std::uint16_t>(leftTo);
-  w.rightFrom = static_cast<std::uint16_t>(rightFrom);
-  w.rightTo = static_cast<std::uint16_t>(rightTo);
-}
-
 // Writes value as number text in place of [from, to).
 void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value);
 
-// ReduceExpression, with or without the shortcuts (without them: the plain procedure, which scans
-// the whole text before every step; the shortcuts are checked against it).
-void ReduceText(char* text, std::size_t capacity, bool shortcuts);
-// ReduceText with the shortcuts, checking before every step that the sites and the folded text
-// that the resumed pass gives are those of a full pass; counts the differences (tests). Every view
-// is reduced both ways, keeping the tails of its passes and not.
-long CountSiteMismatches(char* text, std::size_t capacity);
-// ReduceTextOfLength with the shortcuts, recording every write; returns the final length.
-std::size_t ReduceTextRecorded(char* text, std::size_t length, std::size_t capacity,
-                               WriteRecording& recording);
-// The same for a text whose length is known (below capacity, with the terminator at text[length],
-// which the number readers rely on); returns the final length.
-std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity,
-                               bool shortcuts);
+// What the steps compute, by themselves (the floor replay repeats it): an operator applied to
+// its two operands, and a function, by its code (FunctionCode in functions.cpp), to its argument.
+// Each clears g_valid where the result is not sound.
+double ComputeOperator(char op, double left, double right);
+double ComputeFunction(int function, double argument);
 
-// Reduces the view to its final form; returns its new end. An inner view (see View) keeps a
-// leading "_" where the shortcuts are on: the group step reads both signs alike.
+// Tells the write observer (checked build only) what the next RewriteAsNumber is computed from.
+inline void NoteOperands([[maybe_unused]] Reduction& r, [[maybe_unused]] char operation,
+                         [[maybe_unused]] int function, [[maybe_unused]] bool leftNegative,
+                         [[maybe_unused]] std::size_t leftFrom,
+                         [[maybe_unused]] std::size_t leftTo,
+                         [[maybe_unused]] std::size_t rightFrom,
+                         [[maybe_unused]] std::size_t rightTo) {
+#ifdef FX_CHECK_EVAL
+  if (r.observer != nullptr) {
+    r.observer->Operands({operation, function, leftNegative, leftFrom, leftTo, rightFrom,
+                          rightTo});
+  }
+#endif
+}
+
+// A reduction of the text [0, length), terminated at text[length], in a buffer of capacity bytes.
+inline Reduction StartReduction(char* text, std::size_t length, std::size_t capacity) {
+  // A safety net far above what any text that fits the buffer needs: every step removes an
+  // operator, a name or a group, and the sign folding only ever shortens the text.
+  return Reduction{text, capacity, length, 4 * static_cast<long>(capacity) + 64};
+}
+
+// Reduces such a text to its final form; returns its new length.
+std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity);
+
+// Reduces the view to its final form; returns its new end. An inner view (see View) may keep a
+// leading "_" (see FinishText).
 std::size_t ReduceView(Reduction& r, std::size_t begin, std::size_t end, bool inner);
 
 // Steps that begin a new reduction of the whole view when they return (the loop in ReduceView).

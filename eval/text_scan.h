@@ -1,4 +1,5 @@
-// Character classes of expression text, and a reader with an explicit end (internal to eval/).
+// Character classes of expression text and the number readers, with the one conversion from
+// decimal text that they share (internal to eval/).
 #pragma once
 
 #include <cstdint>
@@ -29,18 +30,38 @@ inline double ReadRunBackward(const char* begin, const char* end, const char*& s
 // ReadNumberIn(text, end) for an end at or behind the number: an optional sign, then the run.
 double ReadNumberAt(const char* text);
 
-// Exact powers of ten, the divisors of the readers. The run readers are inline: every step reads.
-constexpr double kReadPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Powers of ten: exact as 64-bit integers up to 10^19, and as doubles up to 10^22.
+struct PowersOfTen {
+  std::uint64_t integer[20] = {};
+  double real[23] = {};
+  constexpr PowersOfTen() {
+    std::uint64_t p = 1;
+    for (int i = 0; i < 20; ++i, p *= 10) integer[i] = p;
+    double d = 1;
+    for (int i = 0; i < 23; ++i, d *= 10) real[i] = d;
+  }
+};
+inline constexpr PowersOfTen kPowersOfTen;
+
+// The general conversion of the digits [begin, end), with at most one '.', as the "C" locale
+// reads them (a value beyond a double's range included); number_text.cpp.
+double ReadLongDecimal(const char* begin, const char* end);
+
+// The one number conversion of every reader: the value of the unsigned decimal text [begin,
+// end), with digitCount digits (at least one) of which `decimals` stand behind the '.', and
+// mantissa the digits read as an integer (exact while there are at most 19). While the integer is
+// at most 2^53 and the decimals at most 22, one division of two exact doubles is the correctly
+// rounded value. (A text without digits reads +0, whatever its sign: the readers' own case.)
+inline double DecimalValue(std::uint64_t mantissa, long digitCount, long decimals,
+                           const char* begin, const char* end) {
+  if (digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
+    return static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen.real[decimals];
+  }
+  return ReadLongDecimal(begin, end);
+}
 
 inline double ReadRunBackward(const char* begin, const char* end, const char*& start,
                               bool& digits) {
-  static constexpr std::uint64_t kScale[19] = {
-      1,           10,           100,           1000,           10000,           100000,
-      1000000,     10000000,     100000000,     1000000000,     10000000000,     100000000000,
-      1000000000000, 10000000000000, 100000000000000, 1000000000000000, 10000000000000000,
-      100000000000000000, 1000000000000000000};
   std::uint64_t mantissa = 0;
   long digitCount = 0;
   long decimals = -1;  // digits behind the '.', once the '.' is met
@@ -49,7 +70,7 @@ inline double ReadRunBackward(const char* begin, const char* end, const char*& s
   for (; p > begin; --p) {
     const unsigned digit = static_cast<unsigned char>(p[-1]) - unsigned{'0'};
     if (digit < 10) {
-      if (digitCount < 19) mantissa += digit * kScale[digitCount];
+      if (digitCount < 19) mantissa += digit * kPowersOfTen.integer[digitCount];
       ++digitCount;
     } else if (p[-1] == '.') {
       secondPoint = secondPoint || decimals >= 0;
@@ -65,10 +86,7 @@ inline double ReadRunBackward(const char* begin, const char* end, const char*& s
     return ReadRun(start, false, stop);
   }
   if (digitCount == 0) return 0.0;
-  if (decimals < 0) decimals = 0;
-  return (digitCount <= 15 || mantissa <= (std::uint64_t{1} << 53)) && decimals <= 22
-             ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kReadPowersOfTen[decimals]
-             : ReadNumberIn(start, end);
+  return DecimalValue(mantissa, digitCount, decimals < 0 ? 0 : decimals, start, end);
 }
 
 inline double ReadRun(const char* p, bool negative, const char*& stop) {
@@ -90,13 +108,8 @@ inline double ReadRun(const char* p, bool negative, const char*& stop) {
   }
   stop = p;
   const long decimals = p - fraction;
-  const long digitCount = wholeDigits + decimals;
-  if (digitCount == 0) return 0.0;
-  // The same conversion as ReadNumberIn, which decides the cases beyond the exact one.
-  const double value =
-      digitCount <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22
-          ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kReadPowersOfTen[decimals]
-          : ReadNumberIn(digits, p);
+  if (wholeDigits + decimals == 0) return 0.0;
+  const double value = DecimalValue(mantissa, wholeDigits + decimals, decimals, digits, p);
   return negative ? -value : value;
 }
 

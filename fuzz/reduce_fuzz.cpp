@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "eval/evaluate.h"
-#include "eval/reduction.h"
+#include "eval/checked.h"
 #include "eval/text_scan.h"
 #include "formulas/formula_list.h"
 

@@ -143,59 +143,6 @@ TEST(NumberText, IgnoresTheProcessLocale) {
 
 namespace {
 
-// The writing procedure step by step in plain double arithmetic, as an oracle for the writer,
-// which computes the same digits on the bits of the fraction.
-std::string PlainDecimal(double value, int decimals) {
-  const auto whole = static_cast<long long>(value);
-  std::string text = std::to_string(whole);
-  if (value < 0) {
-    if (value > -1) text = "-0";
-    value = -value;
-  }
-  double fraction = value - static_cast<double>(static_cast<long long>(value));
-  if (fraction != 0) {
-    text += '.';
-    for (int i = 0; i < decimals; ++i) {
-      fraction *= 10;
-      const int digit = static_cast<int>(fraction);
-      text += static_cast<char>('0' + digit);
-      fraction -= digit;
-    }
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text;
-}
-
-TEST(NumberText, DigitsAgreeWithPlainDoubleArithmetic) {
-  std::mt19937_64 random(42);
-  std::uniform_real_distribution<double> unit(0, 1);
-  std::uniform_int_distribution<int> magnitude(-12, 62);
-  std::uniform_int_distribution<std::uint64_t> anyBits;
-  for (int i = 0; i < 1000000; ++i) {
-    double value;
-    if (i % 4 == 0) {  // any bit pattern that is finite and below 2^63
-      const std::uint64_t bits = anyBits(random);
-      std::memcpy(&value, &bits, sizeof value);
-      if (!std::isfinite(value) || std::fabs(value) >= 9.2e18) continue;
-    } else {
-      value = std::ldexp(unit(random), magnitude(random)) * (i % 3 == 0 ? -1 : 1);
-      if (i % 5 == 0) value = std::trunc(value * 100000) / 100000;  // texts read back
-    }
-    std::string expected = PlainDecimal(value, 5);
-    if (expected[0] == '-') expected[0] = '_';
-    ASSERT_EQ(FormatNumber(value).text, expected) << std::hexfloat << value;
-    char coordinate[15];
-    FormatCoordinate(value, coordinate);
-    const bool fits = std::fabs(value) < 2147483648.0;
-    ASSERT_EQ(coordinate, fits ? PlainDecimal(value, 2) : "0") << std::hexfloat << value;
-  }
-}
-
-}  // namespace
-
-namespace {
-
 // ReadRun and ReadNumberAt read number text inside expression text, where the character behind
 // a number is always there and is no number character; ReadRunBackward reads a left operand
 // from its end. They must give ReadNumberIn's value to the bit, and stop where its number ends.

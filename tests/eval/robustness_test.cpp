@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "eval/evaluate.h"
-#include "eval/reduction.h"
+#include "eval/checked.h"
 #include "formulas/formula_list.h"
 
 namespace {

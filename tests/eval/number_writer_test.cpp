@@ -1,6 +1,8 @@
-// FormatNumber against the writer it replaced, kept here verbatim as the oracle: the digits of
-// every number written into expression text must stay exactly as they were. The count of values
-// can be raised with FX_FORMAT_ORACLE_VALUES (default 3 million).
+// The number writers against the one oracle of the tests, the reference evaluator's writer, which
+// follows the writing procedure in plain double arithmetic (integer part, then each decimal by a
+// multiplication by 10, cut): the digits of every number written into expression text, and of
+// every coordinate, must be exactly those. The count of values can be raised with
+// FX_FORMAT_ORACLE_VALUES (default 3 million).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,72 +15,8 @@
 
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
+#include "tests/eval/reference_evaluator.h"
 
-namespace oracle {
-
-int WriteUnsigned(std::uint64_t n, char* out) {
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  for (int i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
-  return count;
-}
-
-int WriteFractionDigits(double fraction, int decimals, char* out, int length) {
-  for (int i = 0; i < decimals; ++i) {
-    fraction *= 10.0;
-    const int digit = static_cast<int>(fraction);
-    out[length++] = static_cast<char>('0' + digit);
-    fraction -= digit;
-  }
-  return length;
-}
-
-int WriteDecimal(double value, int decimals, char* out) {
-  const auto whole = static_cast<std::int64_t>(value);
-  int length = 0;
-  if (value < 0) {
-    out[length++] = '-';
-    length += WriteUnsigned(static_cast<std::uint64_t>(-whole), out + length);
-    value = -value;
-  } else {
-    length += WriteUnsigned(static_cast<std::uint64_t>(whole), out + length);
-  }
-  const double fraction = value - static_cast<double>(static_cast<std::int64_t>(value));
-  if (fraction != 0.0) {
-    out[length++] = '.';
-    length = WriteFractionDigits(fraction, decimals, out, length);
-    while (out[length - 1] == '0') --length;
-    if (out[length - 1] == '.') --length;
-  }
-  out[length] = '\0';
-  return length;
-}
-
-NumberText FormatNumber(double value) {
-  NumberText result;
-  if (!std::isfinite(value)) {
-    result.text[0] = '0';
-    result.text[1] = '\0';
-    result.length = 1;
-    return result;
-  }
-  if (std::fabs(value) >= 9223372036854775808.0) {
-    g_valid = 0;
-    result.text[0] = '0';
-    result.text[1] = '\0';
-    result.length = 1;
-    return result;
-  }
-  result.length = WriteDecimal(value, 5, result.text);
-  if (result.text[0] == '-') result.text[0] = '_';
-  return result;
-}
-
-}  // namespace oracle
 
 namespace {
 
@@ -89,14 +27,13 @@ long ValueCount() {
 
 // One value through both writers: same text, same length, same effect on g_valid.
 void ExpectSame(double value) {
-  g_valid = 1;
-  const NumberText expected = oracle::FormatNumber(value);
-  const unsigned char expectedValid = g_valid;
+  reference::g_valid = 1;
+  const std::string expected = reference::FormatNumber(value);
   g_valid = 1;
   const NumberText actual = FormatNumber(value);
-  if (actual.length != expected.length || std::strcmp(actual.text, expected.text) != 0 ||
-      g_valid != expectedValid) {
-    FAIL() << std::hexfloat << value << ": " << actual.text << " instead of " << expected.text;
+  if (std::string(actual.text, static_cast<std::size_t>(actual.length)) != expected ||
+      std::strlen(actual.text) != expected.size() || g_valid != reference::g_valid) {
+    FAIL() << std::hexfloat << value << ": " << actual.text << " instead of " << expected;
   }
 }
 
@@ -117,6 +54,32 @@ TEST(FormatNumberOracle, EdgeValues) {
   for (const double value : values) {
     ExpectSame(value);
     ExpectSame(-value);
+  }
+}
+
+// Values of every magnitude below 2^63, for both writers: the coordinate writer's integer part
+// stops at 2^31, beyond which it writes "0".
+TEST(FormatNumberOracle, BothWritersAgreeOnAnyMagnitude) {
+  std::mt19937_64 random(42);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> magnitude(-12, 62);
+  std::uniform_int_distribution<std::uint64_t> anyBits;
+  for (int i = 0; i < 1000000; ++i) {
+    double value;
+    if (i % 4 == 0) {  // any bit pattern that is finite and below 2^63
+      const std::uint64_t bits = anyBits(random);
+      std::memcpy(&value, &bits, sizeof value);
+      if (!std::isfinite(value) || std::fabs(value) >= 9.2e18) continue;
+    } else {
+      value = std::ldexp(unit(random), magnitude(random)) * (i % 3 == 0 ? -1 : 1);
+      if (i % 5 == 0) value = std::trunc(value * 100000) / 100000;  // texts read back
+    }
+    ASSERT_EQ(FormatNumber(value).text, reference::FormatNumber(value)) << std::hexfloat << value;
+    char coordinate[15];
+    FormatCoordinate(value, coordinate);
+    const bool fits = std::fabs(value) < 2147483648.0;
+    ASSERT_EQ(coordinate, fits ? reference::FormatCoordinate(value) : "0")
+        << std::hexfloat << value;
   }
 }
 
