@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "wnd/qt/accessible_interfaces.h"
 #include "wnd/qt/look.h"
 
 std::unique_ptr<QApplication> CreateApplication(const char* programName) {
@@ -19,5 +20,6 @@ std::unique_ptr<QApplication> CreateApplication(const char* programName) {
   QGuiApplication::setDesktopFileName(QStringLiteral("fxplot"));
   app->setQuitOnLastWindowClosed(false);
   ApplyLook(*app);
+  InstallAccessibleInterfaces();
   return app;
 }
