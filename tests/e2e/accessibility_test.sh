@@ -43,7 +43,8 @@ deadline=$((SECONDS + E2E_TIMEOUT))
 # Asked without starting it: the session bus would start a launcher of its own for the name.
 until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
-  kill -0 "$E2E_LAUNCHER_PID" 2>/dev/null || e2e_die "at-spi-bus-launcher ended: $(cat "$E2E_DIR/launcher.log")"
+  kill -0 "$E2E_LAUNCHER_PID" 2>/dev/null ||
+    e2e_die "at-spi-bus-launcher ended: $(cat "$E2E_DIR/launcher.log")"
   [ "$SECONDS" -lt "$deadline" ] || e2e_die "no accessibility bus within ${E2E_TIMEOUT}s"
   sleep 0.1
 done

@@ -70,7 +70,9 @@ class DropDownListInterface : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return List()->currentText();
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return List()->currentText();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return List()->currentText();
+    }
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
@@ -111,8 +113,9 @@ class TextPartInterface : public QAccessibleWidget, public QAccessibleTextInterf
 
   QString text(int start, int end) const override {
     const QString line = Line();
-    start = qBound(0, start, static_cast<int>(line.size()));
-    end = end < 0 ? static_cast<int>(line.size()) : qBound(start, end, static_cast<int>(line.size()));
+    const int size = static_cast<int>(line.size());
+    start = qBound(0, start, size);
+    end = end < 0 ? size : qBound(start, end, size);  // -1: to the end
     return line.mid(start, end - start);
   }
   int characterCount() const override { return static_cast<int>(Line().size()); }
@@ -140,7 +143,9 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
   if (dynamic_cast<DialogWidget*>(widget) != nullptr) return new DialogInterface(widget);
   if (auto* text = dynamic_cast<StaticTextWidget*>(widget)) return new StaticTextInterface(text);
   if (dynamic_cast<IconWidget*>(widget) != nullptr) return new GraphicInterface(widget);
-  if (auto* list = dynamic_cast<DropDownListWidget*>(widget)) return new DropDownListInterface(list);
+  if (auto* list = dynamic_cast<DropDownListWidget*>(widget)) {
+    return new DropDownListInterface(list);
+  }
   if (auto* part = dynamic_cast<AccessiblePartWidget*>(widget)) {
     if (part->PartKind() == AccessiblePartWidget::Kind::kText) return new TextPartInterface(part);
     return new GraphicInterface(part);
