@@ -92,7 +92,7 @@ void CPlotDlg::OnPaint() {
   PaintPlot(*m_pDC, client);
   // Listeners hear of a new description only: "OK", "Reset" or a new scale.
   SetAccessibleDescription(m_plotPart, DescribePlot().c_str());
-  m_readoutPart.SetText("", false);  // the erase before the paint took the readout away
+  m_readoutPart.SetText("", false);  // a repaint wipes the readout line
 }
 
 HICON CPlotDlg::OnQueryDragIcon() { return m_hIcon; }

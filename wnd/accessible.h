@@ -1,8 +1,8 @@
 // What a screen reader hears of a dialog beyond the texts its controls show: names and
 // descriptions in the program's words, and the parts of a client image that are pixels only (a
 // picture, a line of text drawn into it). Texts are Latin-1. Nothing here draws, and nothing is
-// built or sent while no assistive technology listens: the toolkit's bridge to the
-// accessibility bus starts only when one asks for it.
+// sent while no assistive technology listens: the toolkit's bridge to the accessibility bus
+// starts only when one asks for it.
 #pragma once
 
 #include "wnd/cwnd.h"

@@ -25,5 +25,5 @@ class AccessiblePartWidget : public QWidget {
 };
 
 // Adds the layer's descriptions to the toolkit's; once, after the application object exists.
-// They are built only when an assistive technology asks for them.
+// The toolkit builds a widget's description when it is first asked for (or told of an event).
 void InstallAccessibleInterfaces();
