@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace {
 
 struct DescriptionCase {
-  const char* what;
+  const char* name;
   std::vector<const char*> formulas;  // slots 0, 1, ... as "OK" stored them
   int plotEnabled;
   double scaleX;
@@ -22,20 +23,24 @@ struct DescriptionCase {
 };
 
 const DescriptionCase kCases[] = {
-    {"start: nothing drawn, scales 1.0 with empty texts", {}, 0, 1.0, "", 1.0, "",
-     "Mashtab X 1 cm, Mashtab Y 1 cm"},
-    {"after Reset the slots are not said", {"x^2", "sinx"}, 0, 2.0, "2 cm", 3.0, "3 cm",
+    // Nothing drawn at start: the scales 1.0 with empty texts.
+    {"start", {}, 0, 1.0, "", 1.0, "", "Mashtab X 1 cm, Mashtab Y 1 cm"},
+    // After "Reset" the slots still hold their texts, which are not said.
+    {"reset", {"x^2", "sinx"}, 0, 2.0, "2 cm", 3.0, "3 cm",
      "Mashtab X 2 cm, Mashtab Y 3 cm"},
-    {"one formula as the box shows it", {"x^2"}, 1, 1.0, "1 cm", 1.0, "1 cm",
+    {"one", {"x^2"}, 1, 1.0, "1 cm", 1.0, "1 cm",
      "F(x)=x^2. Mashtab X 1 cm, Mashtab Y 1 cm"},
-    {"three formulas in list order; scales stored as 0 are resolved",
-     {"x^2", "sinx", "log(2,x)"}, 1, 0.0, "0.25", 0.0, "0.5 ",
+    // Three in list order, as the box shows them; scales stored as 0 said as resolved.
+    {"three", {"x^2", "sinx", "log(2,x)"}, 1, 0.0, "0.25", 0.0, "0.5 ",
      "F(x)=x^2; F(x)=sinx; F(x)=log(2,x). Mashtab X 0.25 cm, Mashtab Y 0.5 cm"},
-    {"an empty formula keeps its prompt", {"", "x"}, 1, 7.0, "7 cm", 4.0, "4 cm",
+    {"empty", {"", "x"}, 1, 7.0, "7 cm", 4.0, "4 cm",
      "F(x)=; F(x)=x. Mashtab X 7 cm, Mashtab Y 4 cm"},
-    {"four: the count first, then the bare formulas", {"x^2", "", "1/x", "|x|"}, 1, 1.0, "1 cm",
-     1.0, "1 cm", "4 F(x): x^2; F(x)=; 1/x; |x|. Mashtab X 1 cm, Mashtab Y 1 cm"},
+    // Four: the count first, then the bare formulas (an empty one keeps its prompt).
+    {"four", {"x^2", "", "1/x", "|x|"}, 1, 1.0, "1 cm", 1.0, "1 cm",
+     "4 F(x): x^2; F(x)=; 1/x; |x|. Mashtab X 1 cm, Mashtab Y 1 cm"},
 };
+
+std::ostream& operator<<(std::ostream& out, const DescriptionCase& c) { return out << c.name; }
 
 class PlotDescriptionTest : public ::testing::TestWithParam<DescriptionCase> {
  protected:
@@ -45,7 +50,6 @@ class PlotDescriptionTest : public ::testing::TestWithParam<DescriptionCase> {
 
 TEST_P(PlotDescriptionTest, SaysTheFormulasDrawnAndTheScales) {
   const DescriptionCase& c = GetParam();
-  SCOPED_TRACE(c.what);
   for (std::size_t i = 0; i < c.formulas.size(); ++i) std::strcpy(g_formulas[i], c.formulas[i]);
   g_lastFormula = static_cast<int>(c.formulas.size()) - 1;
   g_plotEnabled = c.plotEnabled;
