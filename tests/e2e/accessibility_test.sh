@@ -23,11 +23,13 @@ if [ -z "${E2E_A11Y_SESSION:-}" ]; then
 fi
 
 E2E_LAUNCHER_PID=""
+# The launcher first, then what e2e_cleanup stops, which reads the script's status from $?.
 stop_all() {
   local status=$?
+  set +e
   if [ -n "$E2E_LAUNCHER_PID" ]; then
-    kill "$E2E_LAUNCHER_PID" 2>/dev/null || true
-    wait "$E2E_LAUNCHER_PID" 2>/dev/null || true
+    kill "$E2E_LAUNCHER_PID" 2>/dev/null
+    wait "$E2E_LAUNCHER_PID" 2>/dev/null
   fi
   (exit "$status")
   e2e_cleanup
