@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """What a screen reader finds of fxplot on the accessibility bus, read with pyatspi as a screen
-reader reads it: the role and name of every control of both dialogs, the help texts, the plot's
-description after "OK" with two formulas, after a new scale and after "Reset" (each announced
-by a description change), and the readout's text while the left button is held (announced as
-it changes, silent after the release).
+reader reads it: the role and name of every control of both dialogs (and the item each list
+shows, announced when it changes), the help texts, the plot's description after "OK" with two
+formulas, after a new scale and after "Reset" (each announced by a description change), and the
+readout's text while the left button is held (announced as it changes, silent after the
+release).
 
 Usage: accessibility_check.py PROGRAM WORK_DIR. Needs DISPLAY and a session bus with the
 accessibility bus on it; starts the program itself, after its listeners are registered, so that
@@ -179,6 +180,7 @@ def check_main_dialog(dialog):
     for combo, items in ((controls[2], SCALE_X_ITEMS), (controls[3], SCALE_Y_ITEMS)):
         names = [item.name for item in children(children(combo)[0])]
         check(names == items, f"{combo.name} lists {names!r}")
+        check(text_of(combo) == "1 cm", f"{combo.name} reads {text_of(combo)!r} at start")
     check(controls[8].description == "Mashtab X 1 cm, Mashtab Y 1 cm",
           f"plot at start: {controls[8].description!r}")
 
@@ -226,6 +228,9 @@ class Session:
         mark = len(self.events.seen)
         xdotool(self.window, "key", "Down", "Return")
         self.expect_description("after a new y scale", mark, wanted)
+        chosen = [e.any_data for e in self.events.since(mark, "object:text-changed:insert", y_list)]
+        check(chosen == ["2 cm"], f"the y list announced {chosen!r}, expected ['2 cm']")
+        check(text_of(y_list) == "2 cm", f"the y list reads {text_of(y_list)!r}")
 
     def readout_text(self):
         self.readout.clear_cache()

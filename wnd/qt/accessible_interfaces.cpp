@@ -50,15 +50,58 @@ class GraphicInterface : public QAccessibleWidget, public QAccessibleImageInterf
   QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
+// The text interface of something that shows one line it does not let the user edit.
+class ReadOnlyLine : public QAccessibleTextInterface {
+ public:
+  virtual QString Line() const = 0;
+
+  QString text(int start, int end) const override {
+    const QString line = Line();
+    const int size = static_cast<int>(line.size());
+    start = qBound(0, start, size);
+    end = end < 0 ? size : qBound(start, end, size);  // -1: to the end
+    return line.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Line().size()); }
+  // Without a caret or a selection.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+};
+
 // A drop-down list named by the program, not by its selected item (the toolkit's own list
-// takes the item as its name on this platform); the item is its value. The list of items is
-// its one child, as with the toolkit's lists.
-class DropDownListInterface : public QAccessibleWidget {
+// takes the item as its name on this platform); the item is its value and its text, which
+// announces each new choice. The list of items is its one child, as with the toolkit's lists.
+class DropDownListInterface : public QAccessibleWidget, public ReadOnlyLine {
  public:
   explicit DropDownListInterface(QComboBox* widget)
-      : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+      : QAccessibleWidget(widget, QAccessible::ComboBox) {
+    QObject::connect(widget, &QComboBox::currentTextChanged, widget,
+                     [widget, shown = widget->currentText()](const QString& text) mutable {
+                       QAccessibleTextUpdateEvent update(widget, 0, shown, text);
+                       shown = text;
+                       QAccessible::updateAccessibility(&update);
+                     });
+  }
 
   QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+  QString Line() const override { return List()->currentText(); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override {
     return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
@@ -97,43 +140,18 @@ class DropDownListInterface : public QAccessibleWidget {
 };
 
 // A line of text drawn into a client image: a label whose name and text are the line.
-class TextPartInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextPartInterface : public QAccessibleWidget, public ReadOnlyLine {
  public:
   explicit TextPartInterface(AccessiblePartWidget* widget)
       : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
-  QString Line() const { return static_cast<AccessiblePartWidget*>(widget())->Text(); }
+  QString Line() const override { return static_cast<AccessiblePartWidget*>(widget())->Text(); }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? Line() : QAccessibleWidget::text(t);
-  }
-
-  QString text(int start, int end) const override {
-    const QString line = Line();
-    const int size = static_cast<int>(line.size());
-    start = qBound(0, start, size);
-    end = end < 0 ? size : qBound(start, end, size);  // -1: to the end
-    return line.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(Line().size()); }
-  // Read only, without a caret or a selection.
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return QRect(); }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return QString();
   }
 };
 
