@@ -1,9 +1,12 @@
 #include "app/plot_dlg.h"
 
 #include "app/help_dlg.h"
+#include "app/plot_description.h"
 #include "commands/dialog_commands.h"
 #include "plot/coordinate_readout.h"
+#include "plot/plot_geometry.h"
 #include "plot/plot_painter.h"
+#include "res/accessible_texts.h"
 #include "res/icons.h"
 #include "res/resource.h"
 
@@ -56,7 +59,25 @@ BOOL CPlotDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+  DescribeForScreenReaders();
   return TRUE;  // the focus goes to the first tab stop, "OK"
+}
+
+void CPlotDlg::DescribeForScreenReaders() {
+  SetAccessibleName(*this, kProgramName);
+  SetAccessibleName(m_editFormula, kFormulaBoxName);
+  SetAccessibleName(m_comboScaleX, kScaleXName);
+  SetAccessibleName(m_comboScaleY, kScaleYName);
+  if (CWnd* prompt = GetDlgItem(IDC_PROMPT)) {
+    SetAccessibleDescription(*prompt, kPromptButtonDescription);
+  }
+  CRect client;
+  GetClientRect(&client);
+  m_plotPart.Create(*this, CAccessiblePart::Kind::kGraphic,
+                    CRect{0, kFrameTop, client.right, kFrameBottom});
+  SetAccessibleName(m_plotPart, kPlotName);
+  SetAccessibleDescription(m_plotPart, DescribePlot().c_str());
+  m_readoutPart.Create(*this, CAccessiblePart::Kind::kText, ReadoutRect());
 }
 
 void CPlotDlg::OnSysCommand(UINT, LPARAM) { Default(); }
@@ -69,6 +90,9 @@ void CPlotDlg::OnPaint() {
   CRect client;
   GetClientRect(&client);
   PaintPlot(*m_pDC, client);
+  // Listeners hear of a new description only: "OK", "Reset" or a new scale.
+  SetAccessibleDescription(m_plotPart, DescribePlot().c_str());
+  m_readoutPart.SetText("", false);  // a repaint wipes the readout line
 }
 
 HICON CPlotDlg::OnQueryDragIcon() { return m_hIcon; }
@@ -88,16 +112,19 @@ void CPlotDlg::OnChangeFormula() { OnChangeFormulaCommand(); }
 
 void CPlotDlg::OnLButtonDown(UINT, CPoint point) {
   ReadoutLButtonDown(*this, m_pDC, point, m_hCursor);
+  m_readoutPart.SetText(ReadoutOnScreen(), true);
   Default();
 }
 
 void CPlotDlg::OnLButtonUp(UINT, CPoint point) {
   ReadoutLButtonUp(*this, m_pDC, point, m_hCursor);
+  m_readoutPart.SetText("", false);  // gone from the picture; nothing more is said
   Default();
 }
 
 void CPlotDlg::OnMouseMove(UINT, CPoint point) {
   ReadoutMouseMove(*this, m_pDC, point, m_hCursor);
+  if (g_crosshairActive) m_readoutPart.SetText(ReadoutOnScreen(), true);
   Default();
 }
 

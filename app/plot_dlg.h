@@ -2,6 +2,7 @@
 // handlers hand the work to the dialog commands, the plot painter and the coordinate readout.
 #pragma once
 
+#include "wnd/accessible.h"
 #include "wnd/cdc.h"
 #include "wnd/cdialog.h"
 
@@ -19,6 +20,10 @@ class CPlotDlg : public CDialog {
   CString m_strFormula;
   HICON m_hIcon;
   HCURSOR m_hCursor;
+  // What a screen reader sees of the client image: the plot, described after each paint, and
+  // the readout line, read out while the left button is held.
+  CAccessiblePart m_plotPart;
+  CAccessiblePart m_readoutPart;
 
  protected:
   const MessageMap* GetMessageMap() const override;
@@ -39,4 +44,8 @@ class CPlotDlg : public CDialog {
   void OnRButtonDown(UINT nFlags, CPoint point);
   void OnRButtonUp(UINT nFlags, CPoint point);
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+ private:
+  // Names and descriptions for a screen reader, and the two parts of the client image.
+  void DescribeForScreenReaders();
 };

@@ -30,6 +30,11 @@ constexpr int kGuideEndRow = 209;
 constexpr int kGuideStep = 2;
 constexpr int kReadoutLeft = 5;
 constexpr int kReadoutTop = 400;
+// The eraser's width in the layer's font (29 blanks) and the height of a line of it.
+constexpr int kReadoutWidth = 85;
+constexpr int kReadoutHeight = 13;
+
+bool g_readoutDrawn = false;  // the readout line was drawn and has not been erased since
 
 int AddClamped(int value, int offset) {
   const long long sum = static_cast<long long>(value) + offset;
@@ -77,6 +82,7 @@ void ShowReadout(CDC* dc, CPoint aim, const CRect& client) {
   for (const char* part : parts) Append(g_readoutText, part);
   const int length = static_cast<int>(std::strlen(g_readoutText));
   if (dc != nullptr) dc->TextOut(kReadoutLeft, kReadoutTop, g_readoutText, length);
+  g_readoutDrawn = dc != nullptr;
 }
 
 // A guide pixel goes on anything but black; black graph points, axes and ticks stay.
@@ -116,6 +122,7 @@ void EraseGuides(CDC& dc, const CRect& client) {
 void EraseReadout(CDC* dc) {
   g_strBlank = CString(' ', kEraserBlanks);
   if (dc != nullptr) dc->TextOut(kReadoutLeft, kReadoutTop, g_strBlank, kEraserBlanks);
+  g_readoutDrawn = false;
 }
 
 void RememberAim(CPoint aim) {
@@ -212,7 +219,15 @@ void ReadoutRButtonUp(CWnd& dialog, CPoint point, HCURSOR crosshair) {
   ReadoutRButtonUp(host, point);
 }
 
+const char* ReadoutOnScreen() { return g_readoutDrawn ? g_readoutText : ""; }
+
+CRect ReadoutRect() {
+  return CRect{kReadoutLeft, kReadoutTop, kReadoutLeft + kReadoutWidth,
+               kReadoutTop + kReadoutHeight};
+}
+
 void ResetReadoutState() {
+  g_readoutDrawn = false;
   g_crosshairActive = false;
   g_crosshairX = 0;
   g_crosshairY = 0;

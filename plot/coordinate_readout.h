@@ -51,5 +51,12 @@ void ReadoutLButtonUp(CWnd& dialog, CDC* dc, CPoint point, HCURSOR crosshair);
 void ReadoutRButtonDown(CWnd& dialog, CPoint point, HCURSOR crosshair);
 void ReadoutRButtonUp(CWnd& dialog, CPoint point, HCURSOR crosshair);
 
+// The readout line under the frame: g_readoutText from the moment it is drawn until the readout
+// erases it, "" otherwise (also before the first paint, when nothing is drawn). A repaint of
+// the dialog wipes it too, which the readout does not see.
+const char* ReadoutOnScreen();
+// Where the readout line stands: from its top-left corner to the right end of its eraser.
+CRect ReadoutRect();
+
 // Puts the readout state back to its start values.
 void ResetReadoutState();

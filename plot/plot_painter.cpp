@@ -84,9 +84,8 @@ void DrawGraph(CDC& dc, int bottom, int cx, int cy, double sx, double sy) {
 }
 
 void DrawGraphs(CDC& dc, int bottom, int cx, int cy) {
-  if (g_plotEnabled == 0) return;
-  const int last = g_lastFormula < kFormulaSlots ? g_lastFormula : kFormulaSlots - 1;
-  for (int f = 0; f <= last; ++f) {
+  const int count = DrawnFormulaCount();
+  for (int f = 0; f < count; ++f) {
     g_currentFormula = f;
     DrawGraph(dc, bottom, cx, cy, g_scaleX, g_scaleY);
   }
@@ -104,4 +103,10 @@ void PaintPlot(CDC& dc, const CRect& client) {
   DrawLabels(dc);
   DrawTicks(dc, cx, cy);
   DrawGraphs(dc, bottom, cx, cy);
+}
+
+int DrawnFormulaCount() {
+  if (g_plotEnabled == 0) return 0;
+  const int last = g_lastFormula < kFormulaSlots ? g_lastFormula : kFormulaSlots - 1;
+  return last + 1;
 }

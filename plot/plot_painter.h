@@ -8,3 +8,7 @@
 // top 0). Resolves both scales, sets g_currentFormula while graphing, and leaves the context's
 // text background at the text background colour, which the coordinate readout relies on.
 void PaintPlot(CDC& dc, const CRect& client);
+
+// How many formulas of the list a paint draws now: slots 0 to that count - 1 (none while
+// plotting is off).
+int DrawnFormulaCount();

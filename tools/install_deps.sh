@@ -9,7 +9,8 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland lib
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
   libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils weston openbox appstream
   desktop-file-utils locales libxfixes-dev
-  groff-base mandoc)
+  groff-base mandoc
+  at-spi2-core python3-pyatspi dbus)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -246,3 +246,25 @@ TEST_F(PlotDialogTest, RightButtonRepaintsWithoutMarks) {
 }
 
 }  // namespace
+
+// The parts a screen reader sees over the plot and the readout line cover no pixel: the window
+// shows the client image there exactly, with a graph, guides and readout on it.
+TEST_F(PlotDialogTest, ScreenReaderPartsCoverNoPixel) {
+  Run([](CPlotDlg& d) {
+    TypeFormula(d, "x^2");
+    ClickAndPaint(d, IDC_PLOT);
+    wndtest::MousePress(d, Button::kLeft, {kDotAtOne.x - 15, kDotAtOne.y - 15});
+    ASSERT_STREQ(g_readoutText, "(1 , 1)");
+    wndtest::ProcessEvents();
+    const wndtest::Shown shown = wndtest::ShownClient(d);
+    const int s = shown.scale;
+    int differing = 0;
+    for (int y = 50; y < 414; ++y) {
+      for (int x = 0; x < (y < 400 ? 525 : 90); ++x) {
+        if (shown.At(x * s, y * s) != d.m_pDC->GetPixel(x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    wndtest::MouseRelease(d, Button::kLeft, {kDotAtOne.x - 15, kDotAtOne.y - 15});
+  });
+}

@@ -229,6 +229,25 @@ TEST_F(ReadoutTest, HandlersBeforeTheFirstPaint) {
   EXPECT_EQ(host_.invalidated, 1);
 }
 
+// What the readout line says is what stands under the frame: the line from its drawing to its
+// erase, nothing while the aim point is outside the region, after the release or before the
+// first paint (no context, nothing drawn).
+TEST_F(ReadoutTest, ReadoutOnScreenIsWhatIsDrawn) {
+  Paint();
+  EXPECT_STREQ(ReadoutOnScreen(), "");
+  Press(294, 177);
+  EXPECT_STREQ(ReadoutOnScreen(), "(1 , 1)");
+  Move(10, 100);
+  EXPECT_STREQ(ReadoutOnScreen(), "");
+  Move(250, 250);
+  EXPECT_STREQ(ReadoutOnScreen(), "(-0.37 , -1.28)");
+  Release(250, 250);
+  EXPECT_STREQ(ReadoutOnScreen(), "");
+  ReadoutLButtonDown(host_, nullptr, PointerFor(294, 177));
+  EXPECT_STREQ(g_readoutText, "(1 , 1)");
+  EXPECT_STREQ(ReadoutOnScreen(), "");
+}
+
 // With another client size the readout follows the client's centre, while the guide runs still
 // end at column 262 and row 209.
 TEST_F(ReadoutTest, OtherClientSizeKeepsTheFixedGuideEnds) {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "wnd/qt/accessible_interfaces.h"
 #include "wnd/qt/look.h"
 #include "wnd/qt/platform_start.h"
 
@@ -29,5 +30,6 @@ std::unique_ptr<QApplication> CreateApplication(const std::vector<std::string>& 
   QGuiApplication::setDesktopFileName(QStringLiteral("fxplot"));
   app->setQuitOnLastWindowClosed(false);
   ApplyLook(*app);
+  InstallAccessibleInterfaces();
   return app;
 }

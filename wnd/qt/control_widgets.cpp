@@ -11,6 +11,7 @@
 #include "wnd/qt/images.h"
 #include "wnd/qt/latin1.h"
 #include "wnd/qt/wnd_internal.h"
+#include "res/accessible_texts.h"
 #include "res/icons.h"
 
 namespace {
@@ -44,8 +45,11 @@ QWidget* CreateWidget(CDialog& dialog, const ControlTemplate& control, QWidget* 
       return new DropDownListWidget(rect.bottom - rect.top, parent);
     case ControlKind::StaticText:
       return new StaticTextWidget(FromLatin1(control.text), parent);
-    case ControlKind::Icon:
-      return new IconWidget(LoadIconResource(control.iconId), parent);
+    case ControlKind::Icon: {
+      auto* icon = new IconWidget(LoadIconResource(control.iconId), parent);
+      icon->setAccessibleName(FromLatin1(IconName(control.iconId)));
+      return icon;
+    }
     case ControlKind::GroupFrame:
       return new GroupFrameWidget(parent);
   }

@@ -1,0 +1,323 @@
+#!/usr/bin/python3
+"""What a screen reader finds of fxplot on the accessibility bus, read with pyatspi as a screen
+reader reads it: the role and name of every control of both dialogs (and the item each list
+shows, announced when it changes), the help texts, the plot's description after "OK" with two
+formulas, after a new scale and after "Reset" (each announced by a description change), and the
+readout's text while the left button is held (announced as it changes, silent after the
+release).
+
+Usage: accessibility_check.py PROGRAM WORK_DIR. Needs DISPLAY and a session bus with the
+accessibility bus on it; starts the program itself, after its listeners are registered, so that
+the program's bridge knows from its start which events to send. Every wait is bounded by
+E2E_TIMEOUT seconds (default 30) and ends on the awaited event or state, never on a fixed time.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
+
+LABEL_LINE = ("______________Mutqagreq F(x)-@_______________________________________"
+              "Mashtab__________")
+MAIN_CONTROLS = [
+    ("push button", "OK"),
+    ("push button", "Reset"),
+    ("combo box", "Mashtab X"),
+    ("combo box", "Mashtab Y"),
+    ("label", LABEL_LINE),
+    ("push button", "HELP"),
+    ("text", "Mutqagreq F(x)"),
+    ("push button", "<"),
+    ("image", "Grafik"),
+    ("label", ""),  # the readout, empty until the left button is held over the plot
+]
+HELP_CONTROLS = [
+    ("image", "fxplot"),
+    ("push button", "OK"),
+    ("filler", ""),
+    ("label", "Karox eq ogtvel hetevyal functianeric."),
+    ("label", "     4)  log(x,y)   lgx   lnx"),
+    ("label", "     1)  +   -   *   /   ^"),
+    ("label", "     5)  sgnx"),
+    ("label", "     2)  (arc) sinx   (arc) cosx   (arc) tgx   (arc) ctgx"),
+    ("label", "Karox   eq,   vorpes  pakagcer   ev   modul   ogtagorcel  "),
+    ("label", 'Karox   eq   ogtvel    "e"   ev   "pi"   hastatunneric.'),
+    ("label", 'hamapatasxanabar   ays   simvolner@    "( )",  "| |".'),
+    ("filler", ""),
+    ("filler", ""),
+    ("label", "HELP"),
+    ("label", "     3)  shx   chx   thx   cthx"),
+]
+SCALE_X_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm", "5 cm", "6 cm", "7 cm"]
+SCALE_Y_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm"]
+
+# Client pixels: a press with the aim point (pointer + 15) on (294, 177), a move to aim point
+# (250, 250), and the middle of the "Reset" button.
+PRESS_AT = (279, 162)
+MOVE_TO = (235, 235)
+RESET_AT = (260, 409)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Events:
+    """Every event of the kinds a screen reader listens to, as it arrives."""
+
+    KINDS = ["object:property-change:accessible-description", "object:text-changed",
+             "object:state-changed"]
+
+    def __init__(self):
+        self.seen = []
+        for kind in self.KINDS:
+            pyatspi.Registry.registerEventListener(self.seen.append, kind)
+
+    def since(self, mark, kind, source=None):
+        return [e for e in self.seen[mark:]
+                if e.type.startswith(kind) and (source is None or e.source == source)]
+
+
+def wait_until(what, condition):
+    """Runs the bus's events until condition() gives a true value, which it returns."""
+    context = GLib.MainContext.default()
+    wake = GLib.timeout_add(100, lambda: True)  # looks again at least every 0.1 s
+    deadline = time.monotonic() + TIMEOUT
+    try:
+        while True:
+            while context.pending():
+                context.iteration(False)
+            result = condition()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise Failure(f"{what}: not within {TIMEOUT:.0f} s")
+            context.iteration(True)
+    finally:
+        GLib.source_remove(wake)
+
+
+def role_and_name(accessible):
+    return (accessible.getRoleName(), accessible.name)
+
+
+def children(accessible):
+    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def is_modal(accessible):
+    return accessible.getState().contains(pyatspi.STATE_MODAL)
+
+
+def dialogs(application):
+    """The application's dialogs; one that has just gone may still be counted, and is left out."""
+    found = []
+    for child in children(application):
+        try:
+            if child is not None and child.getRoleName() == "dialog":
+                found.append(child)
+        except GLib.Error:
+            pass
+    return found
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app is not None and app.get_process_id() == pid and dialogs(app):
+            return app
+    return None
+
+
+def press(accessible):
+    """The button's own "Press" action, as a screen reader's user activates it."""
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, f"{role_and_name(accessible)} offers no Press action: {names}")
+    action.doAction(names.index("Press"))
+
+
+def xdotool(window, *arguments):
+    subprocess.run(["timeout", str(TIMEOUT), "xdotool", *arguments], check=True)
+
+
+def pointer(window, x, y):
+    xdotool(window, "mousemove", "--window", window, str(x), str(y))
+
+
+def check_controls(dialog, expected, title):
+    found = [role_and_name(c) for c in children(dialog)]
+    for index, (want, got) in enumerate(zip(expected, found)):
+        check(want == got, f"{title}, control {index + 1}: {got!r}, expected {want!r}")
+    check(len(found) == len(expected),
+          f"{title}: {len(found)} controls, expected {len(expected)}: {found!r}")
+
+
+def check_main_dialog(dialog):
+    check(role_and_name(dialog) == ("dialog", "fxplot"),
+          f"main dialog is {role_and_name(dialog)!r}")
+    check(not is_modal(dialog), "the main dialog says it is modal")
+    check_controls(dialog, MAIN_CONTROLS, "main dialog")
+    controls = children(dialog)
+    check(controls[7].description == 'Veradardznum e F(x)=',
+          f"'<' is described as {controls[7].description!r}")
+    check(text_of(controls[6]) == "F(x)=", f"formula box holds {text_of(controls[6])!r}")
+    for combo, items in ((controls[2], SCALE_X_ITEMS), (controls[3], SCALE_Y_ITEMS)):
+        names = [item.name for item in children(children(combo)[0])]
+        check(names == items, f"{combo.name} lists {names!r}")
+        check(text_of(combo) == "1 cm", f"{combo.name} reads {text_of(combo)!r} at start")
+    check(controls[8].description == "Mashtab X 1 cm, Mashtab Y 1 cm",
+          f"plot at start: {controls[8].description!r}")
+
+
+class Session:
+    def __init__(self, events, window, dialog):
+        self.events = events
+        self.window = window
+        self.controls = children(dialog)
+        self.box, self.plot, self.readout = self.controls[6], self.controls[8], self.controls[9]
+
+    def expect_description(self, what, mark, wanted):
+        """Waits for the plot's description change event that brings the wanted text."""
+        def arrived():
+            # The event names the object; its description is read anew.
+            if not self.events.since(mark, "object:property-change:accessible-description",
+                                     self.plot):
+                return False
+            self.plot.clear_cache()
+            return self.plot.description == wanted
+        try:
+            wait_until(f"plot description {wanted!r} {what}", arrived)
+        except Failure as failure:
+            self.plot.clear_cache()
+            raise Failure(f"{failure}; it reads {self.plot.description!r}") from None
+        self.plot.clear_cache()
+        check(self.plot.description == wanted,
+              f"{what}: plot reads {self.plot.description!r}, expected {wanted!r}")
+
+    def plot_formula(self, formula, wanted):
+        self.box.queryEditableText().setTextContents(formula)
+        wait_until(f"formula box holding {formula!r}", lambda: text_of(self.box) == formula)
+        mark = len(self.events.seen)
+        press(self.controls[0])
+        self.expect_description(f"after OK with {formula!r}", mark, wanted)
+
+    def choose_next_y_scale(self, wanted):
+        """Focuses the y list, takes its next item with Down and plots with Enter."""
+        xdotool(self.window, "windowfocus", "--sync", self.window)
+        y_list = self.controls[3]
+        mark = len(self.events.seen)
+        y_list.queryComponent().grabFocus()
+        wait_until("focus on the y list",
+                   lambda: self.events.since(mark, "object:state-changed:focused", y_list))
+        mark = len(self.events.seen)
+        xdotool(self.window, "key", "Down", "Return")
+        self.expect_description("after a new y scale", mark, wanted)
+        chosen = [e.any_data for e in self.events.since(mark, "object:text-changed:insert", y_list)]
+        check(chosen == ["2 cm"], f"the y list announced {chosen!r}, expected ['2 cm']")
+        check(text_of(y_list) == "2 cm", f"the y list reads {text_of(y_list)!r}")
+
+    def readout_text(self):
+        self.readout.clear_cache()
+        return text_of(self.readout)
+
+    def expect_readout(self, what, mark, wanted):
+        def announced():
+            return any(e.any_data == wanted for e in
+                       self.events.since(mark, "object:text-changed:insert", self.readout))
+        wait_until(f"readout {wanted!r} announced {what}", announced)
+        check(self.readout_text() == wanted, f"readout reads {self.readout_text()!r} {what}")
+        check(self.readout.name == wanted, f"readout named {self.readout.name!r} {what}")
+
+    def hold_and_release(self, at_press, at_move):
+        pointer(self.window, *PRESS_AT)
+        mark = len(self.events.seen)
+        xdotool(self.window, "mousedown", "1")
+        self.expect_readout("on the press", mark, at_press)
+        mark = len(self.events.seen)
+        pointer(self.window, *MOVE_TO)
+        self.expect_readout("on a move with the button held", mark, at_move)
+        release = len(self.events.seen)
+        xdotool(self.window, "mouseup", "1")
+        return release
+
+    def reset_after_release(self, release, wanted):
+        """"Reset" clicked after the release: its description change comes after anything the
+        release sent, so the events between them are all that the release said."""
+        pointer(self.window, *RESET_AT)
+        xdotool(self.window, "click", "1")
+        self.expect_description("after Reset", release, wanted)
+        said = [(e.type, e.any_data) for e in
+                self.events.since(release, "object:text-changed", self.readout)]
+        check(not said, f"the readout changed aloud after the release: {said!r}")
+        check(self.readout_text() == "", f"readout after release: {self.readout_text()!r}")
+
+
+def check_help(application, main_dialog):
+    press(children(main_dialog)[5])
+    help_dialog = wait_until("the HELP dialog", lambda: next(
+        (d for d in dialogs(application) if d.name == "HELP"), None))
+    check(is_modal(help_dialog), "HELP does not say it is modal")
+    check_controls(help_dialog, HELP_CONTROLS, "HELP")
+    press(children(help_dialog)[1])
+    wait_until("HELP closed", lambda: all(d.name != "HELP" for d in dialogs(application)))
+
+
+def run(program, work_dir):
+    events = Events()
+    runtime = os.path.join(work_dir, "runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       XDG_RUNTIME_DIR=runtime)
+    environment.pop("WAYLAND_DISPLAY", None)
+    log = open(os.path.join(work_dir, "program.log"), "w")
+    process = subprocess.Popen([program], env=environment, stdout=log, stderr=log)
+    try:
+        window = subprocess.run(
+            ["timeout", str(TIMEOUT), "xdotool", "search", "--sync", "--onlyvisible", "--pid",
+             str(process.pid)], check=True, capture_output=True, text=True).stdout.split()[0]
+        application = wait_until("the program on the accessibility bus",
+                                 lambda: find_application(process.pid))
+        main_dialog = dialogs(application)[0]
+        check_main_dialog(main_dialog)
+        check_help(application, main_dialog)
+
+        session = Session(events, window, main_dialog)
+        session.plot_formula("F(x)=x^2", "F(x)=x^2. Mashtab X 1 cm, Mashtab Y 1 cm")
+        session.plot_formula("F(x)=sinx", "F(x)=x^2; F(x)=sinx. Mashtab X 1 cm, Mashtab Y 1 cm")
+        session.choose_next_y_scale("F(x)=x^2; F(x)=sinx. Mashtab X 1 cm, Mashtab Y 2 cm")
+        release = session.hold_and_release("(1 , 0.5)", "(-0.37 , -0.64)")
+        session.reset_after_release(release, "Mashtab X 1 cm, Mashtab Y 2 cm")
+    finally:
+        process.kill()
+        process.wait()
+        log.close()
+
+
+def main():
+    try:
+        run(sys.argv[1], sys.argv[2])
+    except (Failure, subprocess.CalledProcessError) as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

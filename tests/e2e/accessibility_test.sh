@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The program as a screen reader finds it: on Xvfb, in a session bus of its own with the
+# accessibility bus started by at-spi-bus-launcher, the program's accessibility switched on
+# (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), and the tree read with pyatspi by
+# accessibility_check.py: roles, names and texts of both dialogs, the plot's description after
+# "OK", a new scale and "Reset", and the readout while the left button is held.
+# Usage: accessibility_test.sh PROGRAM
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tests/e2e/e2e_lib.sh
+source "$here/e2e_lib.sh"
+launcher=/usr/libexec/at-spi-bus-launcher
+e2e_require_tools dbus-run-session dbus-send "$launcher" /usr/bin/python3
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  echo "SKIP: pyatspi not installed (tools/install_deps.sh test installs it)"
+  exit 77
+fi
+
+# Everything below runs inside a session bus of its own, which ends with the script.
+if [ -z "${E2E_A11Y_SESSION:-}" ]; then
+  export E2E_A11Y_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+E2E_LAUNCHER_PID=""
+# The launcher first, then what e2e_cleanup stops, which reads the script's status from $?.
+stop_all() {
+  local status=$?
+  set +e
+  if [ -n "$E2E_LAUNCHER_PID" ]; then
+    kill "$E2E_LAUNCHER_PID" 2>/dev/null
+    wait "$E2E_LAUNCHER_PID" 2>/dev/null
+  fi
+  (exit "$status")
+  e2e_cleanup
+}
+
+e2e_begin "${E2E_WORK_DIR:-$PWD/e2e_accessibility}"
+trap stop_all EXIT
+e2e_start_xvfb 1024x768
+
+"$launcher" --launch-immediately >"$E2E_DIR/launcher.log" 2>&1 &
+E2E_LAUNCHER_PID=$!
+deadline=$((SECONDS + E2E_TIMEOUT))
+# Asked without starting it: the session bus would start a launcher of its own for the name.
+until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
+  kill -0 "$E2E_LAUNCHER_PID" 2>/dev/null ||
+    e2e_die "at-spi-bus-launcher ended: $(cat "$E2E_DIR/launcher.log")"
+  [ "$SECONDS" -lt "$deadline" ] || e2e_die "no accessibility bus within ${E2E_TIMEOUT}s"
+  sleep 0.1
+done
+
+/usr/bin/python3 "$here/accessibility_check.py" "$1" "$E2E_DIR" ||
+  e2e_die "the accessibility tree was not as expected (program log: $E2E_DIR/program.log)"
+echo PASS

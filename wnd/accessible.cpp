@@ -1,0 +1,43 @@
+#include "wnd/accessible.h"
+
+#include <QWidget>
+
+#include "wnd/qt/accessible_interfaces.h"
+#include "wnd/qt/latin1.h"
+#include "wnd/qt/wnd_internal.h"
+#include "res/resource.h"
+
+void SetAccessibleName(CWnd& window, const char* name) {
+  QWidget* widget = WndAccess::Link(window).widget;
+  const QString text = FromLatin1(name);
+  if (widget != nullptr && widget->accessibleName() != text) widget->setAccessibleName(text);
+}
+
+void SetAccessibleDescription(CWnd& window, const char* description) {
+  QWidget* widget = WndAccess::Link(window).widget;
+  const QString text = FromLatin1(description);
+  if (widget != nullptr && widget->accessibleDescription() != text) {
+    widget->setAccessibleDescription(text);
+  }
+}
+
+BOOL CAccessiblePart::Create(CDialog& dialog, Kind kind, const CRect& rect) {
+  QWidget* window = WndAccess::State(dialog).widget;
+  if (window == nullptr) return FALSE;
+  const auto partKind = kind == Kind::kText ? AccessiblePartWidget::Kind::kText
+                                            : AccessiblePartWidget::Kind::kGraphic;
+  auto* part = new AccessiblePartWidget(partKind, window);
+  part->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  part->show();
+  WndLink& link = WndAccess::Link(*this);
+  link.widget = part;
+  link.dialog = &dialog;
+  link.id = IDC_STATIC;
+  link.kind = WndKind::kStatic;  // no text of a control: GetWindowText gives ""
+  return TRUE;
+}
+
+void CAccessiblePart::SetText(const char* text, bool announce) {
+  auto* part = dynamic_cast<AccessiblePartWidget*>(WndAccess::Link(*this).widget.data());
+  if (part != nullptr) part->SetText(FromLatin1(text), announce);
+}

@@ -1,0 +1,33 @@
+// What a screen reader hears of a dialog beyond the texts its controls show: names and
+// descriptions in the program's words, and the parts of a client image that are pixels only (a
+// picture, a line of text drawn into it). Texts are Latin-1. Nothing here draws, and nothing is
+// sent while no assistive technology listens: the toolkit's bridge to the accessibility bus
+// starts only when one asks for it.
+#pragma once
+
+#include "wnd/cwnd.h"
+
+class CDialog;
+
+// The name said for a dialog or a control in place of what it shows; what it shows stays as it
+// is (a dialog keeps its caption, a list says its name and then its selected item).
+void SetAccessibleName(CWnd& window, const char* name);
+// A longer word on what the dialog or control does. Listeners hear of a change (only of one).
+void SetAccessibleDescription(CWnd& window, const char* description);
+
+// A part of a dialog's client image that a screen reader sees as an object of its own. It covers
+// no pixel and takes no input: the dialog's mouse messages over it stay the dialog's. It stands
+// for nothing before Create and after its dialog has ended.
+class CAccessiblePart : public CWnd {
+ public:
+  enum class Kind {
+    kGraphic,  // a picture: its name and description (SetAccessibleName, ...Description)
+    kText,     // a line of text that is read as it changes
+  };
+  // Places the part over rect of the dialog's client area, after the dialog's controls in the
+  // order a screen reader walks them. Call it while the dialog is built (OnInitDialog).
+  BOOL Create(CDialog& dialog, Kind kind, const CRect& rect);
+  // A text part's text. With announce, listeners hear of a change as it happens; without, the
+  // text changes silently (to be read when asked for).
+  void SetText(const char* text, bool announce);
+};

@@ -1,0 +1,206 @@
+#include "wnd/qt/accessible_interfaces.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "wnd/qt/control_widgets.h"
+#include "wnd/qt/dialog_widget.h"
+
+namespace {
+
+// A dialog window; one that blocks its owner says so.
+class DialogInterface : public QAccessibleWidget {
+ public:
+  explicit DialogInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Dialog) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->windowModality() != Qt::NonModal) state.modal = true;
+    return state;
+  }
+};
+
+// A static text: a label whose name is the text it shows, blanks and all.
+class StaticTextInterface : public QAccessibleWidget {
+ public:
+  explicit StaticTextInterface(StaticTextWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return static_cast<StaticTextWidget*>(widget())->Text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A picture: the icon control, or a graphic part of a client image. Its name, and its
+// description as the picture's own.
+class GraphicInterface : public QAccessibleWidget, public QAccessibleImageInterface {
+ public:
+  explicit GraphicInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString imageDescription() const override { return text(QAccessible::Description); }
+  QSize imageSize() const override { return widget()->size(); }
+  QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+// The text interface of something that shows one line it does not let the user edit.
+class ReadOnlyLine : public QAccessibleTextInterface {
+ public:
+  virtual QString Line() const = 0;
+
+  QString text(int start, int end) const override {
+    const QString line = Line();
+    const int size = static_cast<int>(line.size());
+    start = qBound(0, start, size);
+    end = end < 0 ? size : qBound(start, end, size);  // -1: to the end
+    return line.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Line().size()); }
+  // Without a caret or a selection.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+};
+
+// A drop-down list named by the program, not by its selected item (the toolkit's own list
+// takes the item as its name on this platform); the item is its value and its text, which
+// announces each new choice. The list of items is its one child, as with the toolkit's lists.
+class DropDownListInterface : public QAccessibleWidget, public ReadOnlyLine {
+ public:
+  explicit DropDownListInterface(QComboBox* widget)
+      : QAccessibleWidget(widget, QAccessible::ComboBox) {
+    QObject::connect(widget, &QComboBox::currentTextChanged, widget,
+                     [widget, shown = widget->currentText()](const QString& text) mutable {
+                       QAccessibleTextUpdateEvent update(widget, 0, shown, text);
+                       shown = text;
+                       QAccessible::updateAccessibility(&update);
+                     });
+  }
+
+  QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+  QString Line() const override { return List()->currentText(); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child->object() == List()->view() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return List()->currentText();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return List()->currentText();
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = List()->view()->isVisible();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+    } else if (List()->view()->isVisible()) {
+      List()->hidePopup();
+    } else {
+      List()->showPopup();
+    }
+  }
+};
+
+// A line of text drawn into a client image: a label whose name and text are the line.
+class TextPartInterface : public QAccessibleWidget, public ReadOnlyLine {
+ public:
+  explicit TextPartInterface(AccessiblePartWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+  QString Line() const override { return static_cast<AccessiblePartWidget*>(widget())->Text(); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Line() : QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (dynamic_cast<DialogWidget*>(widget) != nullptr) return new DialogInterface(widget);
+  if (auto* text = dynamic_cast<StaticTextWidget*>(widget)) return new StaticTextInterface(text);
+  if (dynamic_cast<IconWidget*>(widget) != nullptr) return new GraphicInterface(widget);
+  if (auto* list = dynamic_cast<DropDownListWidget*>(widget)) {
+    return new DropDownListInterface(list);
+  }
+  if (auto* part = dynamic_cast<AccessiblePartWidget*>(widget)) {
+    if (part->PartKind() == AccessiblePartWidget::Kind::kText) return new TextPartInterface(part);
+    return new GraphicInterface(part);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+AccessiblePartWidget::AccessiblePartWidget(Kind kind, QWidget* parent)
+    : QWidget(parent), kind_(kind) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void AccessiblePartWidget::SetText(const QString& text, bool announce) {
+  if (text == text_) return;
+  const QString previous = text_;
+  text_ = text;
+  if (!announce || !QAccessible::isActive()) return;
+  if (previous.isEmpty()) {
+    QAccessibleTextInsertEvent inserted(this, 0, text);
+    QAccessible::updateAccessibility(&inserted);
+  } else if (text.isEmpty()) {
+    QAccessibleTextRemoveEvent removed(this, 0, previous);
+    QAccessible::updateAccessibility(&removed);
+  } else {
+    QAccessibleTextUpdateEvent updated(this, 0, previous, text);
+    QAccessible::updateAccessibility(&updated);
+  }
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+}
+
+void InstallAccessibleInterfaces() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(&LayerInterface);
+}

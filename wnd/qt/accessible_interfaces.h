@@ -1,0 +1,29 @@
+// How the layer's widgets appear on the accessibility bus: the toolkit describes its own push
+// buttons and edit boxes; the widgets of ours are described here. Layer-internal (includes Qt).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// A part of a client image seen by a screen reader (see CAccessiblePart): an empty widget over
+// the part that lets the mouse through to the dialog.
+class AccessiblePartWidget : public QWidget {
+ public:
+  enum class Kind { kGraphic, kText };
+  AccessiblePartWidget(Kind kind, QWidget* parent);
+  Kind PartKind() const { return kind_; }
+  QString Text() const { return text_; }
+  // With announce, the text update and the name change go out to listeners.
+  void SetText(const QString& text, bool announce);
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}  // the dialog's client image shows through
+
+ private:
+  Kind kind_;
+  QString text_;
+};
+
+// Adds the layer's descriptions to the toolkit's; once, after the application object exists.
+// The toolkit builds a widget's description when it is first asked for (or told of an event).
+void InstallAccessibleInterfaces();
