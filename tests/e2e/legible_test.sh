@@ -36,13 +36,14 @@ e2e_pointer 495 409
 timeout "$E2E_TIMEOUT" xdotool click 1
 help=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name '^HELP$' | head -n 1)
 [ -n "$help" ] || e2e_die "no help dialog"
-sleep 0.5
-timeout "$E2E_TIMEOUT" import -window "$help" -depth 8 "$E2E_DIR/help.ppm"
-"$2" shapes 1 "$E2E_DIR/help.ppm" 40 78 328 93 38 || e2e_die 'line 2 ("sinx") runs together'
+# Line 2 ("sinx") once the dialog is painted, then lines 3 and 4 on the same picture.
+e2e_wait_for_in "$help" help "$2" shapes 40 78 328 93 38
 "$2" shapes 1 "$E2E_DIR/help.ppm" 40 99 328 114 15 || e2e_die 'line 3 ("cthx") runs together'
 "$2" shapes 1 "$E2E_DIR/help.ppm" 40 120 154 135 16 || e2e_die 'line 4 ("log(x,y)") runs together'
-timeout "$E2E_TIMEOUT" xdotool key Escape
-sleep 0.5
+# Esc goes to the window with the input focus, which the help dialog takes only once it is shown.
+timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$help" key Escape
+help_gone() { ! xdotool search --onlyvisible --name '^HELP$' >/dev/null; }
+e2e_until "the help dialog closing on Esc" help_gone
 
 # The readout "(-0.37 , -1.28)": 13 glyphs.
 e2e_press 235 235
