@@ -23,7 +23,10 @@ e2e_wait_for plotted "$2" parabola
 # Maximised, the dialog would have to take the compositor's size. The keys then go to the
 # formula box, which still has the focus: -x^2 at x = +-1 is row 209 + 32.
 wl_title_button plotted "$WL_MAXIMISE_BOX" maximise_before
+read -r _ surface _ < <(wl_views | grep '^xdg_toplevel ')
 wl_click_title_button "$WL_MAXIMISE_BOX"
+# The dialog refuses the state by showing itself anew; keys sent before that would be lost.
+e2e_until "the dialog shown anew after maximise" wl_shown_anew "$surface"
 timeout "$E2E_TIMEOUT" xdotool key ctrl+a
 timeout "$E2E_TIMEOUT" xdotool type --delay 20 -- 'F(x)=-x^2'
 timeout "$E2E_TIMEOUT" xdotool key Return
