@@ -18,7 +18,8 @@ start="$E2E_DIR/start.ppm"
 "$2" label 1 "$start" || e2e_die "the label line does not span its rectangle"
 
 # Tab order from "OK": Reset, X list, Y list, HELP, formula box, "<", back to "OK". Each control
-# looks different with the focus than at start, when "OK" has it.
+# looks different with the focus than at start (when "OK" has it, or nothing yet: the window may
+# have been shot before it was active).
 rects=("156 401 363 418" "351 5 423 26" "443 5 515 26" "477 401 513 418" "9 5 269 26"
   "269 5 284 26")
 timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"
@@ -27,9 +28,9 @@ for i in "${!rects[@]}"; do
   # shellcheck disable=SC2086
   e2e_wait_for "focus$i" "$2" differs "$start" ${rects[$i]}
 done
-"$2" differs 1 "$start" "$E2E_DIR/focus0.ppm" 284 5 329 26 ||
-  e2e_die '"OK" looks the same with and without the focus'
+# Back on "OK", which must look different than while "Reset" had the focus.
 timeout "$E2E_TIMEOUT" xdotool key Tab
+e2e_wait_for focus_ok "$2" differs "$E2E_DIR/focus0.ppm" 284 5 329 26
 
 # The help dialog: each numbered line shows at least a shape a glyph ("i" two).
 e2e_pointer 495 409
