@@ -64,8 +64,8 @@ wl_start_weston() {
 
 # Reads the program's window from Weston's scene graph into WL_FRAME and WL_CLIENT: the topmost
 # one, or the one titled $WL_WINDOW_TITLE when that is set (the main dialog's title is a blank);
-# fails while there is no such mapped top-level window with an opaque (painted) client area. The opaque
-# region is the client area at scale 1 only (the toolkit rounds it at other scales), so the
+# fails while there is no such mapped top-level window with an opaque (painted) client area. The
+# opaque region is the client area at scale 1 only (the toolkit rounds it at other scales), so the
 # client area is taken as the surface less the border and title bar.
 wl_find_window() {
   local graph
@@ -96,8 +96,8 @@ wl_views() {
 # wl_shown_anew SURFACE: true once the program's top-level window is a surface other than
 # SURFACE (the toolkit makes a new one each time it shows a hidden window).
 wl_shown_anew() {
-  local role id _
-  read -r role id _ < <(wl_views | grep '^xdg_toplevel ') || return 1
+  local id
+  read -r _ id _ < <(wl_views | grep '^xdg_toplevel ') || return 1
   [ "$id" != "$1" ]
 }
 
