@@ -101,6 +101,24 @@ wl_shown_anew() {
   [ "$id" != "$1" ]
 }
 
+# Weston's log of every client's protocol messages, in $E2E_DIR/protocol.log from
+# wl_protocol_start on, to wait for what the program asked of the compositor; wl_protocol_stop
+# ends it.
+WL_PROTOCOL_PID=""
+wl_protocol_start() {
+  local log="$E2E_DIR/protocol.log"
+  : >"$log"
+  weston-debug -o "$log" proto >/dev/null 2>&1 &
+  WL_PROTOCOL_PID=$!
+  e2e_track "$WL_PROTOCOL_PID"
+  # The tool's own first request is logged once it takes part.
+  e2e_until "Weston's protocol log" test -s "$log"
+}
+wl_protocol_stop() {
+  e2e_stop "$WL_PROTOCOL_PID"
+  WL_PROTOCOL_PID=""
+}
+
 # wl_start_program PROGRAM SCALE: the program at a whole scale factor, as a Wayland session starts
 # it (no platform named, no X display); returns once its window is mapped with its client area.
 wl_start_program() {
