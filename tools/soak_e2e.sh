@@ -28,6 +28,8 @@ for run in $(seq 1 "$runs"); do
   status=0
   ctest --test-dir "$build" -L e2e -j2 --output-on-failure "$@" >"$log" 2>&1 || status=$?
   durations+=($((SECONDS - started)))
+  # A skipped test (a tool missing) would make the soak prove nothing.
+  if grep -q 'tests did not run' "$log"; then status=1; fi
   if [ "$status" -eq 0 ]; then
     echo "run $run/$runs: passed in ${durations[-1]} s"
     continue
