@@ -93,14 +93,6 @@ wl_views() {
     }'
 }
 
-# wl_shown_anew SURFACE: true once the program's top-level window is a surface other than
-# SURFACE (the toolkit makes a new one each time it shows a hidden window).
-wl_shown_anew() {
-  local id
-  read -r _ id _ < <(wl_views | grep '^xdg_toplevel ') || return 1
-  [ "$id" != "$1" ]
-}
-
 # Weston's log of every client's protocol messages, in $E2E_DIR/protocol.log from
 # wl_protocol_start on, to wait for what the program asked of the compositor; wl_protocol_stop
 # ends it.

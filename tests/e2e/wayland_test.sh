@@ -24,22 +24,23 @@ e2e_wait_for plotted "$2" parabola
 # formula box, which still has the focus: -x^2 at x = +-1 is row 209 + 32.
 wl_title_button plotted "$WL_MAXIMISE_BOX" maximise_before
 # The dialog takes the state back at once, and when it is exposed at that moment it also shows
-# itself anew, as a new surface; keys sent before it is back would be lost. After taking the
-# state back it either ends the old window at once, or acknowledges the compositor's answer.
+# itself anew; keys sent before it has the keyboard focus again would be lost. After taking the
+# state back it either acknowledges the compositor's answer (kept) or ends the old window, and
+# then the new one gets the focus (anew).
 maximise_answer() {
-  answer=$(awk '$5 == "rq" && $6 ~ /^xdg_toplevel@[0-9]+\.unset_maximized\(\)/ {
+  answer=$(awk '$5 == "rq" && $6 ~ /^xdg_toplevel@[0-9]+\.unset_maximized\(\)/ && client == "" {
       client = $4; ended = substr($6, 1, index($6, ".")) "destroy()"; next }
-    client != "" && $4 == client && $5 == "rq" && $6 == ended { print "anew"; exit }
-    client != "" && $4 == client && $5 == "rq" && $6 ~ /^xdg_surface@[0-9]+\.ack_configure\(/ {
-      print "kept"; exit }' "$E2E_DIR/protocol.log")
+    client == "" || $4 != client { next }
+    $5 == "rq" && $6 == ended { hidden = 1; next }
+    !hidden && $5 == "rq" && $6 ~ /^xdg_surface@[0-9]+\.ack_configure\(/ { print "kept"; exit }
+    hidden && $5 == "ev" && $6 ~ /^wl_keyboard@[0-9]+\.enter\(/ { print "anew"; exit }' \
+    "$E2E_DIR/protocol.log")
   [ -n "$answer" ]
 }
-read -r _ surface _ < <(wl_views | grep '^xdg_toplevel ')
 wl_protocol_start
 wl_click_title_button "$WL_MAXIMISE_BOX"
 e2e_until "the dialog's answer to maximise" maximise_answer
 echo "maximise answered: $answer"
-[ "$answer" = kept ] || e2e_until "the dialog shown anew after maximise" wl_shown_anew "$surface"
 wl_protocol_stop
 timeout "$E2E_TIMEOUT" xdotool key ctrl+a
 timeout "$E2E_TIMEOUT" xdotool type --delay 20 -- 'F(x)=-x^2'
