@@ -1,13 +1,19 @@
 # shellcheck shell=bash
 # Steps shared by the end-to-end tests and tools/make_screenshot.sh: an Xvfb server of our own,
 # the program on it, xdotool input in client pixels, and screenshots polled until a checker
-# accepts them. Every wait is bounded by E2E_TIMEOUT seconds (default 30). Source this file.
+# accepts them. Source this file.
+#
+# The tests run beside other work on a loaded machine, so nothing waits a fixed time: every step
+# waits for what it needs (a window, a picture, a process) and gives up after E2E_TIMEOUT seconds
+# (default 120): far more than any step takes on a busy machine, and still well within the
+# test's own time limit.
 
-E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
+E2E_TIMEOUT="${E2E_TIMEOUT:-120}"
 E2E_SCALE=1
 E2E_XVFB_PID=""
 E2E_PROGRAM_PID=""
 E2E_WINDOW=""
+E2E_HELPER_PIDS=()  # helpers a test starts (a window manager, ...), stopped before the servers
 
 e2e_die() {
   echo "FAIL: $*" >&2
@@ -27,15 +33,25 @@ e2e_require_tools() {
   fi
 }
 
+# e2e_stop PID: ends a process this script started, by force if it is still there after 10 s.
+e2e_stop() {
+  kill "$1" 2>/dev/null || return 0
+  local deadline=$((SECONDS + 10))
+  while kill -0 "$1" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# e2e_track PID: a helper process that the cleanup stops before the servers.
+e2e_track() { E2E_HELPER_PIDS+=("$1"); }
+
 # Stops what this script started; keeps the work directory (screenshots, logs) after a failure.
 e2e_cleanup() {
   local status=$?
   trap - EXIT
   local pid
-  for pid in "$E2E_PROGRAM_PID" "${E2E_WESTON_PID:-}" "$E2E_XVFB_PID"; do
-    [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+  for pid in "$E2E_PROGRAM_PID" "${E2E_HELPER_PIDS[@]}" "${E2E_WESTON_PID:-}" "$E2E_XVFB_PID"; do
+    [ -z "$pid" ] || e2e_stop "$pid"
   done
   if [ "$status" -eq 0 ] && [ -z "${E2E_KEEP:-}" ]; then
     rm -rf "$E2E_DIR"
@@ -52,14 +68,29 @@ e2e_begin() {
   mkdir -p "$E2E_DIR"
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM HUP
+  # A step that fails without a message of its own (set -e) is named in the log.
+  set -E
+  trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
+}
+
+# e2e_until WHAT COMMAND [ARGS...]: runs the command until it succeeds; fails, naming WHAT, when
+# it has not by the deadline.
+e2e_until() {
+  local what="$1" deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_die "$what: not within ${E2E_TIMEOUT}s"
+    sleep 0.05
+  done
 }
 
 # e2e_start_xvfb WIDTHxHEIGHT: a server on a free display; the server itself tries display
-# numbers until one is free and reports the one it took.
+# numbers until one is free and reports the one it took. Keys do not repeat on it: on a loaded
+# machine a key's release can come late, and a repeated key would change what a test typed.
 e2e_start_xvfb() {
   local file="$E2E_DIR/display"
   : >"$file"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$file" \
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset -r 3>"$file" \
     >"$E2E_DIR/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -91,24 +122,36 @@ e2e_shoot() {
 }
 
 # e2e_wait_for NAME CHECKER COMMAND [ARGS...]: screenshots as NAME until `CHECKER COMMAND SCALE
-# NAME.ppm ARGS...` accepts one; fails with the checker's last report at the deadline.
+# NAME.ppm ARGS...` accepts one; fails with the checker's last report at the deadline. A
+# screenshot that cannot be taken (the window not shown for a moment) is tried again.
 e2e_wait_for() {
   local name="$1" checker="$2" command="$3"
   shift 3
   local shot="$E2E_DIR/$name.ppm" report="$E2E_DIR/$name.check" status
   local deadline=$((SECONDS + E2E_TIMEOUT))
   while :; do
-    e2e_shoot "$name" || e2e_die "screenshot $name failed"
     status=0
-    "$checker" "$command" "$E2E_SCALE" "$shot" "$@" >"$report" 2>&1 || status=$?
-    [ "$status" -eq 0 ] && return 0
-    [ "$status" -eq 1 ] || e2e_die "checker could not run: $(cat "$report")"
+    if e2e_shoot "$name"; then
+      "$checker" "$command" "$E2E_SCALE" "$shot" "$@" >"$report" 2>&1 || status=$?
+      [ "$status" -eq 0 ] && return 0
+      [ "$status" -eq 1 ] || e2e_die "checker could not run: $(cat "$report")"
+    else
+      echo "screenshot $name could not be taken" >"$report"
+    fi
     if [ "$SECONDS" -ge "$deadline" ]; then
       cat "$report" >&2
       e2e_die "$name: the picture was not as expected within ${E2E_TIMEOUT}s"
     fi
     sleep 0.2
   done
+}
+
+# e2e_wait_for_in WINDOW NAME CHECKER COMMAND [ARGS...]: e2e_wait_for on another window of the
+# program (the help dialog).
+e2e_wait_for_in() {
+  local E2E_WINDOW="$1"
+  shift
+  e2e_wait_for "$@"
 }
 
 # Pointer and buttons at client pixel positions, whatever the scale factor.

@@ -27,17 +27,19 @@ cat >"$E2E_DIR/desktop_fonts.conf" <<'CONF'
 </fontconfig>
 CONF
 
-# shoot_at_start NAME [FONTCONFIG_FILE]: the dialog as it opens ("OK" with the focus, so no
-# caret blinks), saved as NAME.ppm; the program is ended again.
+# shoot_at_start NAME [FONTCONFIG_FILE]: the dialog as it opens, then with the focus moved on
+# to "Reset" (a button: no caret blinks), saved as NAME.ppm; the program is ended again. The
+# focus shows only once the window is active, so the picture is taken when "Reset" shows it.
 shoot_at_start() {
   if [ -n "${2:-}" ]; then
     FONTCONFIG_FILE="$2" e2e_start_program "$program" 1
   else
     e2e_start_program "$program" 1
   fi
-  e2e_wait_for "$1" "$checker" empty
-  kill "$E2E_PROGRAM_PID"
-  wait "$E2E_PROGRAM_PID" 2>/dev/null || true
+  e2e_wait_for "$1_opened" "$checker" empty
+  timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW" key Tab
+  e2e_wait_for "$1" "$checker" differs "$E2E_DIR/$1_opened.ppm" 156 401 363 418
+  e2e_stop "$E2E_PROGRAM_PID"
   E2E_PROGRAM_PID=""
 }
 program="$1" checker="$2"

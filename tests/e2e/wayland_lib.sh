@@ -39,11 +39,12 @@ wl_start_weston() {
   mkdir -m 700 "$E2E_DIR/runtime"
   export XDG_RUNTIME_DIR="$E2E_DIR/runtime" WAYLAND_DISPLAY=wayland-e2e
   # No panel, no screen lock, no on-screen keyboard, no fading: only the program's window, on a
-  # grey ground, where Weston's scene graph says it is.
+  # grey ground, where Weston's scene graph says it is. No key repeat: the client repeats a key
+  # whose release comes late, which on a loaded machine changes what a test typed.
   printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'panel-position=none' 'locking=false' \
     'background-color=0xff808080' 'animation=none' 'close-animation=none' \
     'startup-animation=none' 'focus-animation=none' '[input-method]' 'path=' \
-    >"$E2E_DIR/weston.ini"
+    '[keyboard]' 'repeat-rate=0' >"$E2E_DIR/weston.ini"
   weston --backend=x11-backend.so --use-pixman --debug --scale="$WL_OUTPUT_SCALE" \
     --width=$((WL_OUTPUT_WIDTH / WL_OUTPUT_SCALE)) --height=$((WL_OUTPUT_HEIGHT / WL_OUTPUT_SCALE)) \
     --socket="$WAYLAND_DISPLAY" --config="$E2E_DIR/weston.ini" \
@@ -56,8 +57,8 @@ wl_start_weston() {
     sleep 0.01
   done
   echo "Weston ready after $(($(wl_now_ms) - started)) ms"
-  # Weston opens its output window before it makes the socket.
-  E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --class weston | head -n 1) || true
+  E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --class weston |
+    head -n 1) || true
   [ -n "$E2E_WINDOW" ] || e2e_die "Weston has no output window on the X screen"
   # The keys reach Weston's seat while its output window has the X input focus.
   timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"
@@ -65,14 +66,16 @@ wl_start_weston() {
   timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_OUTPUT_WIDTH - 1)) $((WL_OUTPUT_HEIGHT - 1))
 }
 
-# Reads the program's window from Weston's scene graph into WL_FRAME and WL_CLIENT; fails while
-# the program has no mapped top-level window with an opaque (painted) client area. The client
-# area is taken as the surface less the title bar.
+# Reads the program's window from Weston's scene graph into WL_FRAME and WL_CLIENT: the topmost
+# one, or the one titled $WL_WINDOW_TITLE when that is set (the main dialog's title is a blank);
+# fails while there is no such mapped top-level window with an opaque (painted) client area. The
+# client area is taken as the surface less the title bar.
 wl_find_window() {
   local graph
   graph=$(timeout "$E2E_TIMEOUT" weston-debug scene-graph 2>/dev/null) || return 1
-  read -r -a WL_FRAME <<<"$(awk -v pid="PID $E2E_PROGRAM_PID," '
-    /^\t*View / { mine = index($0, "role xdg_toplevel") && index($0, pid) }
+  read -r -a WL_FRAME <<<"$(awk -v pid="PID $E2E_PROGRAM_PID," -v title="${WL_WINDOW_TITLE-}" '
+    /^\t*View / { mine = index($0, "role xdg_toplevel") && index($0, pid) &&
+                   (title == "" || index($0, "window \047" title "\047 of")) }
     mine && /position:/ { frame = $0 }
     mine && /opaque:|fully opaque/ { print frame; exit }' <<<"$graph" | tr -c '0-9\n' ' ')"
   [ ${#WL_FRAME[@]} -eq 4 ] || return 1
@@ -80,6 +83,37 @@ wl_find_window() {
   for i in 0 1 2 3; do WL_FRAME[i]=$((WL_FRAME[i] * WL_OUTPUT_SCALE)); done
   WL_CLIENT=($((WL_FRAME[0] + WL_BORDER)) $((WL_FRAME[1] + WL_TITLE_BAR * E2E_SCALE))
     $((WL_FRAME[2] - WL_BORDER)) $((WL_FRAME[3] - WL_BORDER)))
+}
+
+# wl_views: the program's views in Weston's scene graph, topmost first, one a line: its role,
+# its surface's id and its title ("xdg_toplevel 16 HELP", "xdg_popup 40 ").
+wl_views() {
+  timeout "$E2E_TIMEOUT" weston-debug scene-graph 2>/dev/null | awk -v pid="PID $E2E_PROGRAM_PID," '
+    /^\t*View / && index($0, pid) {
+      match($0, /role [^,]*/); role = substr($0, RSTART + 5, RLENGTH - 5)
+      match($0, /surface ID [0-9]*/); id = substr($0, RSTART + 11, RLENGTH - 11)
+      title = ""
+      if (match($0, /window \047[^\047]*\047/)) title = substr($0, RSTART + 8, RLENGTH - 9)
+      print role, id, title
+    }'
+}
+
+# Weston's log of every client's protocol messages, in $E2E_DIR/protocol.log from
+# wl_protocol_start on, to wait for what the program asked of the compositor; wl_protocol_stop
+# ends it.
+WL_PROTOCOL_PID=""
+wl_protocol_start() {
+  local log="$E2E_DIR/protocol.log"
+  : >"$log"
+  weston-debug -o "$log" proto >/dev/null 2>&1 &
+  WL_PROTOCOL_PID=$!
+  e2e_track "$WL_PROTOCOL_PID"
+  # The tool's own first request is logged once it takes part.
+  e2e_until "Weston's protocol log" test -s "$log"
+}
+wl_protocol_stop() {
+  e2e_stop "$WL_PROTOCOL_PID"
+  WL_PROTOCOL_PID=""
 }
 
 # wl_start_program PROGRAM SCALE: the program at a whole scale factor (QT_SCALE_FACTOR, times

@@ -13,10 +13,9 @@ done
 e2e_begin "${E2E_WORK_DIR:-$PWD/e2e_window_manager}"
 e2e_start_xvfb 1024x768
 openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-timeout "$E2E_TIMEOUT" bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
-  sleep 0.1; done' || e2e_die "openbox did not start"
+e2e_track $!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+e2e_until "openbox starting" wm_running
 e2e_start_program "$1" 1
 e2e_wait_for start "$2" empty
 
