@@ -128,7 +128,7 @@ QPoint FrameMargin(const QWidget& window) {
 // Centred on the screen, or over the owner; only where the platform lets a program place its
 // windows (a Wayland compositor places them itself).
 void Place(DialogState& state, CDialog* owner) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (OnWayland()) return;
   QWidget& window = *state.widget;
   QRect area;
   // A window not yet framed is assumed framed as thick as its owner.

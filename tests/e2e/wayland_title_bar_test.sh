@@ -19,27 +19,10 @@ e2e_begin "${E2E_WORK_DIR:-$PWD/e2e_wayland_title_bar_$4_$5}"
 if [ $(($4 * $5)) -eq 1 ]; then wl_start_weston 1024x768; else wl_start_weston 1600x1200; fi
 
 # HELP's window (caption "HELP") from Weston's scene graph, in output pixels: left top right
-# bottom; nothing while it is not mapped.
-help_frame() {
-  local frame
-  frame=$(timeout "$E2E_TIMEOUT" weston-debug scene-graph 2>/dev/null | awk -v pid="PID $E2E_PROGRAM_PID," '
-    /^\t*View / { mine = index($0, "role xdg_toplevel") && index($0, pid) && index($0, "'"'HELP'"'") }
-    mine && /position:/ { print; exit }' | tr -c '0-9\n' ' ')
-  read -r -a frame <<<"$frame"
-  [ ${#frame[@]} -eq 4 ] || return 1
-  echo "$((frame[0] * WL_OUTPUT_SCALE)) $((frame[1] * WL_OUTPUT_SCALE)) $((frame[2] * WL_OUTPUT_SCALE))" \
-    "$((frame[3] * WL_OUTPUT_SCALE))"
-}
-
-# until_true WHAT COMMAND...: polls the command until it succeeds; fails at the deadline.
-until_true() {
-  local what="$1" deadline=$((SECONDS + E2E_TIMEOUT))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || e2e_die "$what within ${E2E_TIMEOUT}s"
-    sleep 0.05
-  done
-}
+# bottom; nothing while it is not mapped. In a subshell, so the main dialog's WL_FRAME stays.
+help_frame() (
+  WL_WINDOW_TITLE=HELP wl_find_window && echo "${WL_FRAME[*]}"
+)
 
 # bar_has NAME N LEFT TOP RIGHT BOTTOM: a screenshot whose title bar (the top of that window)
 # shows N caption buttons.
@@ -63,7 +46,7 @@ FRAME_CHECK="$3"
 wl_start_program "$1" "$4"
 s="$E2E_SCALE"
 e2e_wait_for start "$2" empty
-until_true "the main dialog's bar did not show two buttons" bar_has main 2 "${WL_FRAME[@]}"
+e2e_until "the main dialog's bar did not show two buttons" bar_has main 2 "${WL_FRAME[@]}"
 
 # Where a maximise box would be: nothing changes, and the keys still reach the formula box.
 before="${WL_FRAME[*]}"
@@ -88,7 +71,7 @@ read -r -a moved <<<"${WL_FRAME[*]}"
 timeout "$E2E_TIMEOUT" xdotool mousemove $((x + step * WL_OUTPUT_SCALE + 60)) \
   $((y + step * WL_OUTPUT_SCALE + 40)) mouseup 1
 wl_park_pointer
-until_true "the window did not follow the pointer" frame_is $((moved[0] + 60)) $((moved[1] + 40)) \
+e2e_until "the window did not follow the pointer" frame_is $((moved[0] + 60)) $((moved[1] + 40)) \
   $((moved[2] + 60)) $((moved[3] + 40))
 e2e_wait_for moved "$2" parabola
 
@@ -96,15 +79,15 @@ e2e_wait_for moved "$2" parabola
 e2e_pointer 495 409
 timeout "$E2E_TIMEOUT" xdotool click 1
 wl_park_pointer
-until_true "no HELP window" help_frame
+e2e_until "no HELP window" help_frame
 read -r -a help <<<"$(help_frame)"
-until_true "HELP's bar did not show one button" bar_has help 1 "${help[@]}"
+e2e_until "HELP's bar did not show one button" bar_has help 1 "${help[@]}"
 # The main dialog's bar is blocked while HELP runs: its minimise box must not hide it.
 wl_click_title_button "$WL_MINIMISE_BOX"
 timeout "$E2E_TIMEOUT" xdotool mousemove $((help[2] - WL_MINIMISE_BOX * s)) $((help[1] + 12 * s)) click 1
 timeout "$E2E_TIMEOUT" xdotool mousemove $((help[2] - WL_CLOSE_BOX * s)) $((help[1] + 12 * s)) click 1
 wl_park_pointer
-until_true "HELP's close box did not end it" help_gone
+e2e_until "HELP's close box did not end it" help_gone
 # The main dialog is still shown and takes input again: -x^2 at x = +-1 is row 209 + 32.
 e2e_enter_formula 'F(x)=-x^2'
 wl_park_pointer
@@ -113,13 +96,13 @@ e2e_wait_for after_help "$2" dots 294 241 230 241 294 177 230 177
 # HELP's window menu (a right press on its bar) closes it too.
 e2e_pointer 495 409
 timeout "$E2E_TIMEOUT" xdotool click 1
-until_true "no HELP window" help_frame
+e2e_until "no HELP window" help_frame
 read -r -a help <<<"$(help_frame)"
 timeout "$E2E_TIMEOUT" xdotool mousemove $((help[0] + 100 * s)) $((help[1] + 12 * s)) click 3
 wl_park_pointer
-until_true "no window menu" menu_shown
+e2e_until "no window menu" menu_shown
 timeout "$E2E_TIMEOUT" xdotool key c
-until_true "Close in HELP's window menu did not end it" help_gone
+e2e_until "Close in HELP's window menu did not end it" help_gone
 wl_click_title_button "$WL_CLOSE_BOX"
 wl_expect_clean_exit
 
@@ -127,6 +110,6 @@ wl_expect_clean_exit
 wl_start_program "$1" "$4"
 e2e_wait_for start_again "$2" empty
 wl_click_title_button "$WL_MINIMISE_BOX"
-until_true "the minimise box did not hide the main dialog" main_gone
+e2e_until "the minimise box did not hide the main dialog" main_gone
 kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_die "the program ended on minimising"
 echo PASS

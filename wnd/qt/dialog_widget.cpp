@@ -1,7 +1,6 @@
 #include "wnd/qt/dialog_widget.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -13,6 +12,7 @@
 
 #include "wnd/qt/client_image.h"
 #include "wnd/qt/look.h"
+#include "wnd/qt/platform.h"
 #include "wnd/qt/wnd_internal.h"
 
 namespace {
@@ -148,7 +148,7 @@ void DialogWidget::WindowStateChanged(Qt::WindowStates oldState) {
 void DialogWidget::RefuseMaximised() {
   QWidget& top = *window();
   top.setWindowState(top.windowState() & ~Qt::WindowMaximized);
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (!OnWayland()) return;
   if (top.windowHandle() == nullptr || !top.windowHandle()->isExposed()) return;
   top.hide();
   top.show();
