@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wnd/qt/application.h"
@@ -66,6 +67,7 @@ int RunWinApp(int argc, char** argv) {
   for (int i = 0; i < argc && argv != nullptr && argv[i] != nullptr; ++i) {
     arguments.emplace_back(argv[i]);
   }
-  const std::unique_ptr<QApplication> toolkit = CreateApplication(arguments);
-  return app->InitInstance() ? app->Run() : app->ExitInstance();
+  std::unique_ptr<QApplication> toolkit = CreateApplication(arguments);
+  const int status = app->InitInstance() ? app->Run() : app->ExitInstance();
+  return LeaveToolkit(std::move(toolkit), status);
 }

@@ -162,11 +162,14 @@ e2e_pointer() {
 e2e_press() { e2e_pointer "$1" "$2" && timeout "$E2E_TIMEOUT" xdotool mousedown 1; }
 e2e_release() { timeout "$E2E_TIMEOUT" xdotool mouseup 1; }
 
+# Before keys are typed into the program: its window has the input focus.
+e2e_focus_wait() { timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"; }
+
 # e2e_enter_formula TEXT: replaces the whole text of the formula box and presses Enter.
 e2e_enter_formula() {
   e2e_pointer 100 15
   timeout "$E2E_TIMEOUT" xdotool click 1
-  timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"
+  e2e_focus_wait
   timeout "$E2E_TIMEOUT" xdotool key ctrl+a
   timeout "$E2E_TIMEOUT" xdotool type --delay 20 -- "$1"
   timeout "$E2E_TIMEOUT" xdotool key Return

@@ -30,12 +30,29 @@ wl_require_tools() {
 wl_now_ms() { date +%s%3N; }
 
 # wl_start_weston WIDTHxHEIGHT: Xvfb and Weston with an output of that size, on a socket in a
-# private runtime directory; returns once Weston's socket and output window exist.
+# private runtime directory, with Weston's protocol log running; returns once Weston has drawn
+# its output and has told a client the pointer's position, at the very point where the X pointer
+# stands (the output's bottom-right pixel).
+#
+# Why the pointer is kept out while Weston starts: Weston's x11 backend sets its pointer to an
+# absolute position only when the X pointer enters its window, and moves it by relative steps
+# from the last X position after that. It turns X positions into its own through the output's
+# inverse matrix, which is all zeros until the output's first repaint: an enter handled before
+# that repaint puts Weston's pointer at (0, 0) and its remembered X position at not-a-number, and
+# every later move lands off by that much. Xvfb starts its pointer in the middle of the screen,
+# inside the window, so the enter comes as soon as the window is mapped, before or after the
+# first repaint as the machine's load has it. Hence the X screen is one pixel wider and taller
+# than Weston's window, the X pointer waits in that margin until Weston's ground colour shows in
+# its window (the first repaint is done), and only then enters.
+# E2E_WESTON_EARLY_POINTER=1 leaves the X pointer inside Weston's window while it starts, as the
+# X server puts it, and E2E_WESTON_PRELOAD=late_first_frame.so delays Weston's first repaint:
+# together they make the enter come first on any machine, to show that the harness copes.
 wl_start_weston() {
   local started
-  e2e_start_xvfb "$1"
-  started=$(wl_now_ms)
   WL_OUTPUT_WIDTH=${1%x*} WL_OUTPUT_HEIGHT=${1#*x}
+  e2e_start_xvfb "$((WL_OUTPUT_WIDTH + 1))x$((WL_OUTPUT_HEIGHT + 1))"
+  [ -n "${E2E_WESTON_EARLY_POINTER:-}" ] || wl_move_pointer_blind "$WL_OUTPUT_WIDTH" "$WL_OUTPUT_HEIGHT"
+  started=$(wl_now_ms)
   mkdir -m 700 "$E2E_DIR/runtime"
   export XDG_RUNTIME_DIR="$E2E_DIR/runtime" WAYLAND_DISPLAY=wayland-e2e
   # No panel, no screen lock, no on-screen keyboard, no fading: only the program's window, on a
@@ -45,7 +62,7 @@ wl_start_weston() {
     'background-color=0xff808080' 'animation=none' 'close-animation=none' \
     'startup-animation=none' 'focus-animation=none' '[input-method]' 'path=' \
     '[keyboard]' 'repeat-rate=0' >"$E2E_DIR/weston.ini"
-  weston --backend=x11-backend.so --use-pixman --debug --scale="$WL_OUTPUT_SCALE" \
+  env ${E2E_WESTON_PRELOAD:+LD_PRELOAD="$E2E_WESTON_PRELOAD"} weston --backend=x11-backend.so --use-pixman --debug --scale="$WL_OUTPUT_SCALE" \
     --width=$((WL_OUTPUT_WIDTH / WL_OUTPUT_SCALE)) --height=$((WL_OUTPUT_HEIGHT / WL_OUTPUT_SCALE)) \
     --socket="$WAYLAND_DISPLAY" --config="$E2E_DIR/weston.ini" \
     --log="$E2E_DIR/weston.log" >"$E2E_DIR/weston.out" 2>&1 &
@@ -56,14 +73,152 @@ wl_start_weston() {
     [ "$SECONDS" -lt "$deadline" ] || e2e_die "Weston made no socket within ${E2E_TIMEOUT}s"
     sleep 0.01
   done
-  echo "Weston ready after $(($(wl_now_ms) - started)) ms"
   E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --class weston |
     head -n 1) || true
   [ -n "$E2E_WINDOW" ] || e2e_die "Weston has no output window on the X screen"
   # The keys reach Weston's seat while its output window has the X input focus.
   timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"
-  # The pointer's picture lies down and right of its hot spot: in the corner it shows nowhere.
-  timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_OUTPUT_WIDTH - 1)) $((WL_OUTPUT_HEIGHT - 1))
+  e2e_until "Weston's ground colour in its output window" wl_output_drawn
+  wl_log_start
+  # Out to the margin (a leave, where the pointer was inside), then in: an enter handled after
+  # the first repaint. The pointer's picture lies down and right of its hot spot: in the corner
+  # it shows nowhere.
+  wl_move_pointer_blind "$WL_OUTPUT_WIDTH" "$WL_OUTPUT_HEIGHT"
+  wl_park_pointer
+  echo "Weston ready after $(($(wl_now_ms) - started)) ms"
+}
+
+# True once Weston's ground colour shows in its output window, at one of two points too far
+# apart for Weston's pointer picture to cover both.
+wl_output_drawn() {
+  local x y
+  for x in 1 3; do
+    y=$((WL_OUTPUT_HEIGHT * x / 4)) x=$((WL_OUTPUT_WIDTH * x / 4))
+    timeout "$E2E_TIMEOUT" import -window "$E2E_WINDOW" -depth 8 -crop "1x1+$x+$y" txt:- \
+      2>/dev/null | grep -q '#808080' && return 0
+  done
+  return 1
+}
+
+# Weston's log of every client's protocol messages, from wl_start_weston on: what the pointer
+# and the keyboard told the clients, and what the program asked of the compositor.
+WL_LOG=""
+wl_log_start() {
+  WL_LOG="$E2E_DIR/protocol.log"
+  : >"$WL_LOG"
+  weston-debug -o "$WL_LOG" proto >/dev/null 2>&1 &
+  e2e_track $!
+  # The tool's own first request is logged once it takes part.
+  e2e_until "Weston's protocol log" test -s "$WL_LOG"
+}
+
+# The lines of the log so far: a mark, after which a wait reads what came of its step.
+wl_log_lines() { wc -l <"$WL_LOG"; }
+
+# wl_pointer_events MARK: every pointer position Weston gave a client after line MARK of its
+# log, one "x y" a line, in the coordinates of the surface under the pointer (the compositor's
+# logical pixels). A line still being written (no closing bracket yet) is left for later.
+wl_pointer_events() {
+  tail -n +"$(($1 + 1))" "$WL_LOG" | awk '
+    / ev wl_pointer@[0-9]+\.(enter|motion)\(.*\)$/ {
+      sub(/\)$/, ""); n = split($0, f, ", "); print f[n - 1], f[n] }'
+}
+
+# The top-left corners of the surfaces Weston shows, the pointer's own picture left out, one
+# "x y" a line in logical pixels.
+wl_surface_origins() {
+  timeout "$E2E_TIMEOUT" weston-debug scene-graph 2>/dev/null | awk '
+    /^\t*View / { cursor = index($0, "role wl_pointer-cursor") > 0 }
+    !cursor && /position:/ { gsub(/[(),]/, " "); print $2, $3 }'
+}
+
+# wl_pointer_seen MARK X Y OLD_X OLD_Y: true once Weston has given a client the position (X, Y)
+# (output pixels) after line MARK of its log, on any surface it shows. A position where the
+# pointer stood before (OLD_X, OLD_Y: a window mapped or closed under it) is passed over; any
+# other means that Weston's pointer and the X pointer disagree, and the test fails at once.
+wl_pointer_seen() {
+  local events origins verdict
+  events=$(wl_pointer_events "$1")
+  [ -n "$events" ] || return 1
+  origins=$(wl_surface_origins)
+  verdict=$(awk -v x="$2" -v y="$3" -v old_x="${4:--1e9}" -v old_y="${5:--1e9}" \
+    -v s="$WL_OUTPUT_SCALE" -v origins="$origins" '
+    function at(px, py, ex, ey,   i, o) {
+      for (i = 1; i <= n; i++) {
+        split(list[i], o, " ")
+        if ((px + o[1] - ex / s) ^ 2 < 1e-4 && (py + o[2] - ey / s) ^ 2 < 1e-4) return 1
+      }
+      return 0
+    }
+    BEGIN { n = split(origins, list, "\n") }
+    at($1, $2, x, y) { print "seen"; exit }
+    at($1, $2, old_x, old_y) { next }
+    { print "elsewhere " $1 " " $2; exit }' <<<"$events")
+  case "$verdict" in
+    seen) return 0 ;;
+    elsewhere*)
+      e2e_die "Weston's pointer and the X pointer disagree: the X pointer went to ($2, $3)," \
+        "Weston gave a client (${verdict#elsewhere }) on a surface at none of the corners" \
+        "($(tr '\n' ';' <<<"$origins")) at scale $WL_OUTPUT_SCALE"
+      ;;
+  esac
+  return 1
+}
+
+# Where the harness last put the X pointer: "x y" in output pixels.
+WL_POINTER=""
+
+# wl_move_pointer X Y: the X pointer to (X, Y) in output pixels; returns once Weston has given
+# the client under it that position. Where the pointer stands already nothing moves and there
+# is nothing to wait for.
+wl_move_pointer() {
+  [ "$1 $2" != "$WL_POINTER" ] || return 0
+  local mark old
+  mark=$(wl_log_lines)
+  read -r -a old <<<"${WL_POINTER:-}"
+  timeout "$E2E_TIMEOUT" xdotool mousemove "$1" "$2"
+  WL_POINTER="$1 $2"
+  e2e_until "no pointer event from Weston at ($1, $2)" wl_pointer_seen "$mark" "$1" "$2" "${old[@]}"
+}
+
+# wl_move_pointer_blind X Y: the same move, where Weston tells no client of it (a window dragged
+# by its bar, a menu holding the pointer while it moves over another client's surface).
+wl_move_pointer_blind() {
+  timeout "$E2E_TIMEOUT" xdotool mousemove "$1" "$2"
+  WL_POINTER="$1 $2"
+}
+
+# wl_keyboard_on TITLE: true once the program's window with that title has Weston's keyboard
+# focus, as the protocol log says: the last keyboard enter or leave it sent is an enter on that
+# window's surface. The surface is known by the requests that made it a titled top-level.
+wl_keyboard_on() {
+  awk -v title="\"$1\")" '
+    { if (!match($0, / client [^ ]+ /)) next; c = substr($0, RSTART + 8, RLENGTH - 9) }
+    # A client that connects asks for its first registry; its address may be an ended one'"'"'s.
+    / rq wl_display@1\.get_registry\(new id wl_registry@2\)/ {
+      generation[c]++; if (index(focus, c "#") == 1) focus = "" }
+    { c = c "#" generation[c] }
+    / rq xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+      match($0, /xdg_surface@[0-9]+/); xs = substr($0, RSTART, RLENGTH)
+      match($0, /wl_surface@[0-9]+\)/); surface[c, xs] = substr($0, RSTART, RLENGTH - 1) }
+    / rq xdg_surface@[0-9]+\.get_toplevel\(/ {
+      match($0, /xdg_surface@[0-9]+/); xs = substr($0, RSTART, RLENGTH)
+      match($0, /xdg_toplevel@[0-9]+\)/); top[c, substr($0, RSTART, RLENGTH - 1)] = surface[c, xs] }
+    / rq xdg_toplevel@[0-9]+\.set_title\(/ {
+      match($0, /xdg_toplevel@[0-9]+/); t = substr($0, RSTART, RLENGTH)
+      titled[c, top[c, t]] = (index($0, ".set_title(" title) > 0) }
+    / rq wl_surface@[0-9]+\.destroy\(\)/ {
+      match($0, /wl_surface@[0-9]+/); titled[c, substr($0, RSTART, RLENGTH)] = 0 }
+    / ev wl_keyboard@[0-9]+\.enter\(/ {
+      match($0, /wl_surface@[0-9]+/); focus = (c SUBSEP substr($0, RSTART, RLENGTH)) }
+    / ev wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+    END { exit !(focus != "" && titled[focus]) }' "$WL_LOG"
+}
+
+# wl_wait_keyboard [TITLE]: waits until the program's window titled TITLE (the main dialog's
+# blank by default) has the keyboard focus, before keys are typed into it.
+wl_wait_keyboard() {
+  e2e_until "the keyboard focus on the window '${1- }'" wl_keyboard_on "${1- }"
 }
 
 # Reads the program's window from Weston's scene graph into WL_FRAME and WL_CLIENT: the topmost
@@ -96,24 +251,6 @@ wl_views() {
       if (match($0, /window \047[^\047]*\047/)) title = substr($0, RSTART + 8, RLENGTH - 9)
       print role, id, title
     }'
-}
-
-# Weston's log of every client's protocol messages, in $E2E_DIR/protocol.log from
-# wl_protocol_start on, to wait for what the program asked of the compositor; wl_protocol_stop
-# ends it.
-WL_PROTOCOL_PID=""
-wl_protocol_start() {
-  local log="$E2E_DIR/protocol.log"
-  : >"$log"
-  weston-debug -o "$log" proto >/dev/null 2>&1 &
-  WL_PROTOCOL_PID=$!
-  e2e_track "$WL_PROTOCOL_PID"
-  # The tool's own first request is logged once it takes part.
-  e2e_until "Weston's protocol log" test -s "$log"
-}
-wl_protocol_stop() {
-  e2e_stop "$WL_PROTOCOL_PID"
-  WL_PROTOCOL_PID=""
 }
 
 # wl_start_program PROGRAM SCALE: the program at a whole scale factor (QT_SCALE_FACTOR, times
@@ -155,23 +292,27 @@ e2e_shoot() {
 }
 
 # The pointer at a client pixel position, whatever the scale factor and wherever Weston put the
-# window.
+# window; returns once the program has been told.
 e2e_pointer() {
   wl_find_window || e2e_die "the program's window is gone"
-  timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_CLIENT[0] + $1 * E2E_SCALE)) \
-    $((WL_CLIENT[1] + $2 * E2E_SCALE))
+  wl_move_pointer $((WL_CLIENT[0] + $1 * E2E_SCALE)) $((WL_CLIENT[1] + $2 * E2E_SCALE))
 }
 
-wl_park_pointer() {
-  timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_OUTPUT_WIDTH - 1)) $((WL_OUTPUT_HEIGHT - 1))
+# Before keys are typed into the main dialog: the X focus on Weston's window, and Weston's
+# keyboard focus on the dialog.
+e2e_focus_wait() {
+  timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW"
+  wl_wait_keyboard
 }
+
+wl_park_pointer() { wl_move_pointer $((WL_OUTPUT_WIDTH - 1)) $((WL_OUTPUT_HEIGHT - 1)); }
 
 # wl_click_title_button OFFSET: a click on the title-bar button centred OFFSET left of the right
 # edge; the pointer then goes back to its corner.
 wl_click_title_button() {
   wl_find_window || e2e_die "the program's window is gone"
-  timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_FRAME[2] - $1 * E2E_SCALE)) \
-    $((WL_FRAME[1] + WL_TITLE_BAR * E2E_SCALE / 2)) click 1
+  wl_move_pointer $((WL_FRAME[2] - $1 * E2E_SCALE)) $((WL_FRAME[1] + WL_TITLE_BAR * E2E_SCALE / 2))
+  timeout "$E2E_TIMEOUT" xdotool click 1
   wl_park_pointer
 }
 
@@ -185,11 +326,18 @@ wl_title_button() {
 }
 
 # Waits for the program to end and fails unless it ended with status 0 and wrote nothing to
-# its error output.
+# its error output. A program that does not end is shown with the stacks of its threads.
 wl_expect_clean_exit() {
   local deadline=$((SECONDS + E2E_TIMEOUT)) status=0
   while kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || e2e_die "the program did not end within ${E2E_TIMEOUT}s"
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      if command -v gdb >/dev/null 2>&1; then
+        echo "the program's threads:" >&2
+        timeout "$E2E_TIMEOUT" gdb -p "$E2E_PROGRAM_PID" -batch -nx -ex 'set pagination off' \
+          -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
+      fi
+      e2e_die "the program did not end within ${E2E_TIMEOUT}s"
+    fi
     sleep 0.02
   done
   wait "$E2E_PROGRAM_PID" || status=$?

@@ -101,7 +101,9 @@ no_view() { ! wl_views | grep -q "$1"; }
 close_popups() {
   has_view '^xdg_popup ' || return 0
   step_log "click beside the dialog to close the popup"
-  timeout "$E2E_TIMEOUT" xdotool mousemove $((WL_OUTPUT_WIDTH - 2)) $((WL_OUTPUT_HEIGHT - 2)) click 1
+  # The popup holds the pointer: Weston tells no client of a move over the ground.
+  wl_move_pointer_blind $((WL_OUTPUT_WIDTH - 2)) $((WL_OUTPUT_HEIGHT - 2))
+  timeout "$E2E_TIMEOUT" xdotool click 1
   e2e_until "the popup closing" no_view '^xdg_popup '
 }
 close_help() {
@@ -162,6 +164,7 @@ close_help
 close_popups
 click_at "${RESET_BUTTON[@]}"
 click_at "${FORMULA_BOX[@]}"
+wl_wait_keyboard
 timeout "$E2E_TIMEOUT" xdotool key Tab Tab Tab Tab Home Down Down Tab Home Down Down
 e2e_enter_formula 'F(x)=x^2'
 wl_park_pointer

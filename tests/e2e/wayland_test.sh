@@ -24,6 +24,7 @@ e2e_wait_for plotted "$2" parabola
 # formula box, which still has the focus: -x^2 at x = +-1 is row 209 + 32.
 wl_title_button plotted "$WL_MAXIMISE_BOX" maximise_before
 wl_click_title_button "$WL_MAXIMISE_BOX"
+wl_wait_keyboard
 timeout "$E2E_TIMEOUT" xdotool key ctrl+a
 timeout "$E2E_TIMEOUT" xdotool type --delay 20 -- 'F(x)=-x^2'
 timeout "$E2E_TIMEOUT" xdotool key Return

@@ -57,22 +57,25 @@ e2e_wait_for plotted "$2" parabola
 frame_is "$before" || e2e_die "the window moved or changed size: ${WL_FRAME[*]}, was $before"
 
 # A drag on the bar: the pointer creeps on until the compositor has taken up the move the
-# program asked for; from then on the window keeps its offset to the pointer.
+# program asked for (while it moves the window, Weston tells the program nothing of the pointer);
+# then the window keeps its offset to the pointer from where the button went down, so that it
+# ends where it was plus the pointer's whole travel.
 x=$((WL_FRAME[0] + 150 * s)) y=$((WL_FRAME[1] + 12 * s))
-timeout "$E2E_TIMEOUT" xdotool mousemove "$x" "$y" mousedown 1
+wl_move_pointer "$x" "$y"
+timeout "$E2E_TIMEOUT" xdotool mousedown 1
 step=0 deadline=$((SECONDS + E2E_TIMEOUT))
 until ! frame_is "$before"; do
   [ "$SECONDS" -lt "$deadline" ] || e2e_die "a drag on the title bar does not move the window"
   [ "$step" -ge 100 ] || step=$((step + 1))
-  timeout "$E2E_TIMEOUT" xdotool mousemove $((x + step * WL_OUTPUT_SCALE)) $((y + step * WL_OUTPUT_SCALE))
+  wl_move_pointer_blind $((x + step * WL_OUTPUT_SCALE)) $((y + step * WL_OUTPUT_SCALE))
 done
-wl_find_window
-read -r -a moved <<<"${WL_FRAME[*]}"
-timeout "$E2E_TIMEOUT" xdotool mousemove $((x + step * WL_OUTPUT_SCALE + 60)) \
-  $((y + step * WL_OUTPUT_SCALE + 40)) mouseup 1
+travel_x=$((step * WL_OUTPUT_SCALE + 60)) travel_y=$((step * WL_OUTPUT_SCALE + 40))
+wl_move_pointer_blind $((x + travel_x)) $((y + travel_y))
+timeout "$E2E_TIMEOUT" xdotool mouseup 1
 wl_park_pointer
-e2e_until "the window did not follow the pointer" frame_is $((moved[0] + 60)) $((moved[1] + 40)) \
-  $((moved[2] + 60)) $((moved[3] + 40))
+read -r -a start <<<"$before"
+e2e_until "the window did not end where the pointer took it" frame_is \
+  $((start[0] + travel_x)) $((start[1] + travel_y)) $((start[2] + travel_x)) $((start[3] + travel_y))
 e2e_wait_for moved "$2" parabola
 
 # HELP: the close box alone; where its minimise box would be, nothing.
@@ -84,8 +87,10 @@ read -r -a help <<<"$(help_frame)"
 e2e_until "HELP's bar did not show one button" bar_has help 1 "${help[@]}"
 # The main dialog's bar is blocked while HELP runs: its minimise box must not hide it.
 wl_click_title_button "$WL_MINIMISE_BOX"
-timeout "$E2E_TIMEOUT" xdotool mousemove $((help[2] - WL_MINIMISE_BOX * s)) $((help[1] + 12 * s)) click 1
-timeout "$E2E_TIMEOUT" xdotool mousemove $((help[2] - WL_CLOSE_BOX * s)) $((help[1] + 12 * s)) click 1
+wl_move_pointer $((help[2] - WL_MINIMISE_BOX * s)) $((help[1] + 12 * s))
+timeout "$E2E_TIMEOUT" xdotool click 1
+wl_move_pointer $((help[2] - WL_CLOSE_BOX * s)) $((help[1] + 12 * s))
+timeout "$E2E_TIMEOUT" xdotool click 1
 wl_park_pointer
 e2e_until "HELP's close box did not end it" help_gone
 # The main dialog is still shown and takes input again: -x^2 at x = +-1 is row 209 + 32.
@@ -98,9 +103,11 @@ e2e_pointer 495 409
 timeout "$E2E_TIMEOUT" xdotool click 1
 e2e_until "no HELP window" help_frame
 read -r -a help <<<"$(help_frame)"
-timeout "$E2E_TIMEOUT" xdotool mousemove $((help[0] + 100 * s)) $((help[1] + 12 * s)) click 3
-wl_park_pointer
+wl_move_pointer $((help[0] + 100 * s)) $((help[1] + 12 * s))
+timeout "$E2E_TIMEOUT" xdotool click 3
 e2e_until "no window menu" menu_shown
+# The menu holds the pointer: Weston tells no client of a move over the ground.
+wl_move_pointer_blind $((WL_OUTPUT_WIDTH - 1)) $((WL_OUTPUT_HEIGHT - 1))
 timeout "$E2E_TIMEOUT" xdotool key c
 e2e_until "Close in HELP's window menu did not end it" help_gone
 wl_click_title_button "$WL_CLOSE_BOX"

@@ -1,9 +1,12 @@
 #include "wnd/qt/application.h"
 
 #include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "wnd/qt/accessible_interfaces.h"
 #include "wnd/qt/look.h"
+#include "wnd/qt/platform.h"
 #include "wnd/qt/platform_start.h"
 
 std::unique_ptr<QApplication> CreateApplication(const std::vector<std::string>& arguments) {
@@ -32,4 +35,22 @@ std::unique_ptr<QApplication> CreateApplication(const std::vector<std::string>& 
   ApplyLook(*app);
   InstallAccessibleInterfaces();
   return app;
+}
+
+// Why the Wayland connection is not torn down: the toolkit reads the compositor's messages on
+// two threads of its own, each stopped in turn when the application object goes. In Qt 6.4
+// (6.4.2 is what Debian 12 ships; later versions were not tried) the first thread can leave its
+// loop on its quit flag just after the main thread prepared a read of the connection for it,
+// without cancelling that read. libwayland then lets no other reader finish until every prepared
+// read is done, so the second thread waits in wl_display_read_events for ever, and the main
+// thread waits for it: the window is gone but the process never ends (seen in about 1 closing of
+// 20 on a busy machine). By now every window is closed and nothing is left to save or flush but
+// the standard streams, so the process ends here; the compositor frees what the connection held.
+int LeaveToolkit(std::unique_ptr<QApplication> app, int status) {
+  if (OnWayland()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  app.reset();
+  return status;
 }
