@@ -37,8 +37,8 @@ wl_now_ms() { date +%s%3N; }
 # Why the pointer is kept out while Weston starts: Weston's x11 backend sets its pointer to an
 # absolute position only when the X pointer enters its window, and moves it by relative steps
 # from the last X position after that. It turns X positions into its own through the output's
-# inverse matrix, which is all zeros until the output's first repaint: an enter handled before
-# that repaint puts Weston's pointer at (0, 0) and its remembered X position at not-a-number, and
+# inverse matrix, which Weston 10 was traced to leave all zeros until the output's first repaint
+# on a loaded machine: an enter handled before that repaint puts Weston's pointer at (0, 0) and its remembered X position at not-a-number, and
 # every later move lands off by that much. Xvfb starts its pointer in the middle of the screen,
 # inside the window, so the enter comes as soon as the window is mapped, before or after the
 # first repaint as the machine's load has it. Hence the X screen is one pixel wider and taller
@@ -62,7 +62,8 @@ wl_start_weston() {
     'background-color=0xff808080' 'animation=none' 'close-animation=none' \
     'startup-animation=none' 'focus-animation=none' '[input-method]' 'path=' \
     '[keyboard]' 'repeat-rate=0' >"$E2E_DIR/weston.ini"
-  env ${E2E_WESTON_PRELOAD:+LD_PRELOAD="$E2E_WESTON_PRELOAD"} weston --backend=x11-backend.so --use-pixman --debug --scale="$WL_OUTPUT_SCALE" \
+  env ${E2E_WESTON_PRELOAD:+LD_PRELOAD="$E2E_WESTON_PRELOAD"} \
+    weston --backend=x11-backend.so --use-pixman --debug --scale="$WL_OUTPUT_SCALE" \
     --width=$((WL_OUTPUT_WIDTH / WL_OUTPUT_SCALE)) --height=$((WL_OUTPUT_HEIGHT / WL_OUTPUT_SCALE)) \
     --socket="$WAYLAND_DISPLAY" --config="$E2E_DIR/weston.ini" \
     --log="$E2E_DIR/weston.log" >"$E2E_DIR/weston.out" 2>&1 &
@@ -91,9 +92,9 @@ wl_start_weston() {
 # True once Weston's ground colour shows in its output window, at one of two points too far
 # apart for Weston's pointer picture to cover both.
 wl_output_drawn() {
-  local x y
-  for x in 1 3; do
-    y=$((WL_OUTPUT_HEIGHT * x / 4)) x=$((WL_OUTPUT_WIDTH * x / 4))
+  local quarter x y
+  for quarter in 1 3; do
+    x=$((WL_OUTPUT_WIDTH * quarter / 4)) y=$((WL_OUTPUT_HEIGHT * quarter / 4))
     timeout "$E2E_TIMEOUT" import -window "$E2E_WINDOW" -depth 8 -crop "1x1+$x+$y" txt:- \
       2>/dev/null | grep -q '#808080' && return 0
   done
