@@ -38,14 +38,16 @@ std::unique_ptr<QApplication> CreateApplication(const std::vector<std::string>& 
 }
 
 // Why the Wayland connection is not torn down: the toolkit reads the compositor's messages on
-// two threads of its own, each stopped in turn when the application object goes. In Qt 6.4
-// (6.4.2 is what Debian 12 ships; later versions were not tried) the first thread can leave its
-// loop on its quit flag just after the main thread prepared a read of the connection for it,
-// without cancelling that read. libwayland then lets no other reader finish until every prepared
-// read is done, so the second thread waits in wl_display_read_events for ever, and the main
-// thread waits for it: the window is gone but the process never ends (seen in about 1 closing of
-// 20 on a busy machine). By now every window is closed and nothing is left to save or flush but
-// the standard streams, so the process ends here; the compositor frees what the connection held.
+// two threads of its own (QtWaylandClient's EventThread: one for the main queue, whose reads the
+// main thread prepares, and one for the frame queue), stopped in turn when the application object
+// goes. In Qt 6.4.2, what Debian 12 ships (later versions were not tried), the first thread can
+// see its quit flag just after the main thread prepared a read of the connection for it, and
+// leave its loop without wl_display_cancel_read. libwayland lets no reader finish until every
+// prepared read is read or cancelled, so the second thread, woken by a message, waits in
+// wl_display_read_events for ever, and the main thread waits for it in the second stop(): the
+// window is gone but the process never ends (once in about 20 closings on a busy machine). By now
+// every window is closed and nothing is left to save or flush but the standard streams, so the
+// process ends here; the compositor frees what the connection held.
 int LeaveToolkit(std::unique_ptr<QApplication> app, int status) {
   if (OnWayland()) {
     std::fflush(nullptr);
