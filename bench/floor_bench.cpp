@@ -20,6 +20,7 @@
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
 #include "eval/reduction.h"
+#include "eval/syntax.h"  // ComputeOperator
 #include "eval/text_scan.h"
 #include "formulas/formula_list.h"
 

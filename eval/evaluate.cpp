@@ -1,9 +1,9 @@
 #include "eval/evaluate.h"
 
 #include <cstring>
-#include <initializer_list>
 
 #include "eval/reduction.h"
+#include "eval/syntax.h"
 #include "eval/text_scan.h"
 #include "formulas/formula_list.h"
 
@@ -28,11 +28,11 @@ namespace {
 constexpr char kEText[] = "2.719";
 constexpr char kPiText[] = "3.142";
 
-// Characters that instantiation replaces.
+// Characters that instantiation replaces (kSubstituted, syntax.h).
 struct SubstitutionTable {
   bool replaced[256] = {};
   constexpr SubstitutionTable() {
-    for (unsigned char c : {'x', 'X', 'e', 'p', 'P'}) replaced[c] = true;
+    for (const char c : kSubstituted) replaced[static_cast<unsigned char>(c)] = true;
     replaced[0] = true;  // the terminator ends the copying of a plain run
   }
 };

@@ -3,12 +3,10 @@
 // How a text is reduced. A view of the text (the whole text, or a group's contents) is reduced by
 // repeating three things until no step applies:
 //   1. Fold the signs: each pair of signs in FoldPair's table becomes one character.
-//   2. Find where the next step applies; the first of these that the view holds wins:
-//      - a ')', or a '|' behind a digit: the group step (groups.cpp) reduces the group's contents
-//        as a view of their own and puts them in its place, or takes a logarithm;
-//      - a letter: the function step (functions.cpp) applies the function named there;
-//      - a '^', then a '*' or '/', then a '+', '-' or '_', each the leftmost one behind the view's
-//        first position: the operator step applies it to the numbers on its two sides.
+//   2. Find where the next step applies: the steps and their order are those of syntax.h (Step),
+//      the group step (groups.cpp) first, then the function step (functions.cpp), then the
+//      operator steps, each applying the leftmost of its operators behind the view's first
+//      position to the numbers on its two sides.
 //   3. Take that step. A computed value is written back as number text (number_text.h): five
 //      decimals, truncated, "_" for a negative value.
 // When no step applies, a leading "_" becomes "-": that is the view's final form. An operation
@@ -26,6 +24,7 @@
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
 #include "eval/site_scanner.h"
+#include "eval/syntax.h"
 #include "eval/text_scan.h"
 
 namespace {
@@ -83,29 +82,33 @@ void FinishText(Reduction& r, View& v);
 bool EndsWithNumber(Reduction& r, View& v);
 
 // The step that applies first, where the sites say; false when none applies, or when the step
-// left the view in its final form.
+// left the view in its final form. The steps are tried in their order (Step, syntax.h), the site
+// kind of each step being the step itself: written out, as a loop over the steps measured 1-2 %
+// more instructions.
 bool TakeStep(Reduction& r, View& v, const StepSites& s) {
-  if (s[kClosing] != kNone) {
-    GroupStep(r, v, s[kClosing], r.text[s[kClosing]] == '|' ? s[kOpenBar] : s[kOpenParen]);
+  if (s[kGroupStep] != kNone) {
+    const std::size_t closing = s[kGroupStep];
+    GroupStep(r, v, closing, r.text[closing] == '|' ? s[kOpenBar] : s[kOpenParen]);
     return true;
   }
-  if (s[kLetter] != kNone) {
-    FunctionStep(r, v, s[kLetter]);
-  } else if (s[kPower] != kNone) {
-    ApplyOperator(r, v, s[kPower]);
-  } else if (s[kProduct] != kNone) {
-    ApplyOperator(r, v, s[kProduct]);
-  } else if (s[kSum] != kNone) {
+  if (s[kFunctionStep] != kNone) {
+    FunctionStep(r, v, s[kFunctionStep]);
+  } else if (s[kPowerStep] != kNone) {
+    ApplyOperator(r, v, s[kPowerStep]);
+  } else if (s[kProductStep] != kNone) {
+    ApplyOperator(r, v, s[kProductStep]);
+  } else if (s[kSumStep] != kNone) {
     // Shortcut: the marker site says whether the view may hold a "-_" at all. It may point
     // before the first one, never miss one, so a view without it has none to replace.
     if (s[kMarker] != kNone && ReplaceMinusMarkers(r, v)) return true;
-    ApplyOperator(r, v, s[kSum]);
+    ApplyOperator(r, v, s[kSumStep]);
   } else {
     FinishText(r, v);
     return false;
   }
   return !EndsWithNumber(r, v);
 }
+static_assert(kSteps == 5, "TakeStep tries every step, in their order");
 
 // The sum step, first part: every "-_" of the view becomes "+". True when anything changed.
 bool ReplaceMinusMarkers(Reduction& r, View& v) {
@@ -120,26 +123,6 @@ bool ReplaceMinusMarkers(Reduction& r, View& v) {
 }
 
 }  // namespace
-
-double ComputeOperator(char op, double left, double right) {
-  switch (op) {
-    case '^': {
-      const bool wholeExponent = right == std::trunc(right) && right >= -2147483648.0 &&
-                                 right <= 2147483647.0;
-      if (left < 0 && !wholeExponent) g_valid = 0;
-      return std::pow(left, right);
-    }
-    case '*':
-      return left * right;
-    case '/':
-      if (right == 0) g_valid = 0;
-      return left / right;
-    case '+':
-      return left + right;
-    default:  // '-' and '_' subtract
-      return left - right;
-  }
-}
 
 namespace {
 
@@ -166,7 +149,7 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p) {
   if (q < v.end && t[q] == '-' && q + 1 < v.end && t[q + 1] == '_') {
     q += 2;
     signStart = q;  // "-_" is a plus sign: read the run alone
-  } else if (q < v.end && (t[q] == '+' || t[q] == '-' || t[q] == '_')) {
+  } else if (q < v.end && IsSign(t[q])) {
     ++q;
   }
   const double right = ReadRun(t + q, q > signStart && t[signStart] != '+', stop);

@@ -82,10 +82,8 @@ bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char
 // Writes value as number text in place of [from, to).
 void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value);
 
-// What the steps compute, by themselves (the floor replay repeats it): an operator applied to
-// its two operands, and a function, by its code (FunctionCode in functions.cpp), to its argument.
-// Each clears g_valid where the result is not sound.
-double ComputeOperator(char op, double left, double right);
+// A function, by its code (its row of kFunctions, syntax.h), applied to its argument; what the
+// function step computes, by itself (the floor replay repeats it, as it does ComputeOperator).
 double ComputeFunction(int function, double argument);
 
 // Tells the write observer (checked build only) what the next RewriteAsNumber is computed from.
