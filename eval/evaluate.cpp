@@ -10,18 +10,19 @@
 unsigned char g_valid = 1;
 int g_currentFormula = 0;
 
-// The work text's size. A slot holds at most 94 characters of formula, and instantiation writes
-// at most 26 characters for one of them (an x text below 2^63; 8 at the x values of a paint).
-// Weigh a text: its length, plus 23 for every run of number characters and every letter, plus 5
-// for every other character. No step raises the weight: an operator step writes at most 26
-// characters and one run in place of two runs, the operator and its signs; a function step
-// writes them in place of a name of two letters or more and its argument; a group step removes
-// two bracket characters; the sign folding only removes characters. (An operator step whose
-// right operand is empty may add up to 4, which the sign folding right after takes back.)
-// Instantiation gives each formula character a weight of at most 26 + 23 + 5 = 54, so no text
-// ever exceeds 94 x 54 + 4 = 5080 characters: every formula of a slot evaluates completely at
-// every x below 2^63.
-static_assert(kWorkTextSize > 94 * 54 + 4, "the work text must hold every instantiated formula");
+// The work text's size. A slot holds at most kLongestFormula characters of formula, and
+// instantiation writes at most 26 characters for one of them (an x text below 2^63; 8 at the x
+// values of a paint). Weigh a text: its length, plus 23 for every run of number characters and
+// every letter, plus 5 for every other character. No step raises the weight: an operator step
+// writes at most 26 characters and one run in place of two runs, the operator and its signs; a
+// function step writes them in place of a name of two letters or more and its argument; a group
+// step removes two bracket characters; the sign folding only removes characters. (An operator
+// step whose right operand is empty may add up to 4, which the sign folding right after takes
+// back.) Instantiation gives each formula character a weight of at most 26 + 23 + 5 = 54, so no
+// text ever exceeds kLongestFormula x 54 + 4 = 5080 characters: every formula of a slot
+// evaluates completely at every x below 2^63.
+static_assert(kWorkTextSize > kLongestFormula * 54 + 4,
+              "the work text must hold every instantiated formula");
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "eval/number_text.h"
 #include "eval/syntax.h"
 #include "formulas/formula_list.h"
+#include "tests/eval/painter_xs.h"
 #include "tests/eval/reference_evaluator.h"
 
 namespace {
@@ -308,14 +309,6 @@ TEST(ReferenceEvaluation, DocumentedFormulas) {
   EXPECT_EQ(CompareEvaluations("E", 0), "");
 }
 
-std::vector<double> PainterXs() {
-  std::vector<double> xs;
-  for (double s : {0.25, 0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}) {
-    for (int p = -232; p <= 231; ++p) xs.push_back(static_cast<double>(p) / (s * 32));
-  }
-  return xs;
-}
-
 TEST(ReferenceEvaluation, PlotSweepsOfTypicalFormulas) {
   const char* const formulas[] = {
       "x^2", "1-2*x^2", "sin(x)", "1/x", "ln(x)", "log(2,x)", "|x|-1", "x^x", "sgn(x)*x^0.5",
@@ -380,7 +373,7 @@ class FormulaGenerator {
     for (;;) {
       std::string f = Chance(0.2) ? Soup() : Expression(3);
       if (Chance(0.1)) Mutate(f);
-      if (f.size() <= 94) return f;
+      if (f.size() <= kLongestFormula) return f;
     }
   }
 
