@@ -83,7 +83,8 @@ std::size_t InstantiateFormula(const char* formula, const NumberText& x,
   }
   char work[kWorkTextSize];
   const std::size_t length = InstantiateFormula(g_formulas[g_currentFormula], xText, work);
-  ReduceTextOfLength(work, length, sizeof work);
+  Reduction r = StartReduction(work, length, sizeof work);
+  ReduceView(r, 0, length, false);
   if (g_valid == 0) return 0.0;
   return -ReadNumberAt(work);  // the terminator at end ends it
 }

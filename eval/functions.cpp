@@ -55,31 +55,32 @@ double ComputeFunction(int function, double v) { return kFunctions[function].com
 // The first letter of the view: the name that ends its run of letters, applied to the number
 // behind it; the result takes the place of both. Flattened, as ReduceView is (see there).
 [[gnu::flatten]] void FunctionStep(Reduction& r, View& v, std::size_t firstLetter) {
-  const std::size_t s = firstLetter;
   const char* t = r.text;
-  std::size_t e = s;
-  while (e < v.end && IsRunChar(t[e])) ++e;
-  const FunctionName* name = RecogniseName(t + s, t + e);
+  std::size_t runEnd = firstLetter;
+  while (runEnd < v.end && IsRunChar(t[runEnd])) ++runEnd;
+  const FunctionName* name = RecogniseName(t + firstLetter, t + runEnd);
   if (name == nullptr) return Stop(r);  // no function of that name
-  if (e >= v.end) return Stop(r);      // a name with nothing behind it
+  if (runEnd >= v.end) return Stop(r);  // a name with nothing behind it
 
   // The argument: the character behind the run, whatever it is, and the number run after it;
   // "-_" together are a plus sign. A character that is no sign and no number character reads 0.
-  std::size_t start = e;
-  std::size_t q = e + 1;
+  const char behind = t[runEnd];
+  std::size_t argumentStart = runEnd;
+  std::size_t runStart = runEnd + 1;
   double argument = 0.0;
-  const char* stop = t + q;
-  if (t[e] == '-' && q < v.end && t[q] == '_') {
-    start = q = e + 2;
-    argument = ReadRun(t + q, false, stop);
-  } else if (t[e] == '_' || t[e] == '-' || t[e] == '+') {
-    argument = ReadRun(t + q, t[e] != '+', stop);
-  } else if (IsNumberChar(t[e])) {
-    argument = ReadRun(t + e, false, stop);
+  const char* stop = t + runStart;
+  if (behind == '-' && runStart < v.end && t[runStart] == '_') {
+    argumentStart = runStart = runEnd + 2;
+    argument = ReadRun(t + runStart, false, stop);
+  } else if (IsSign(behind)) {
+    argument = ReadRun(t + runStart, behind != '+', stop);
+  } else if (IsNumberChar(behind)) {
+    argument = ReadRun(t + runEnd, false, stop);
   }
-  q = static_cast<std::size_t>(stop - t);
-  while (q < v.end && IsNumberChar(t[q])) ++q;
-  NoteOperands(r, 'f', name->code, false, start, q, 0, 0);
+  auto argumentEnd = static_cast<std::size_t>(stop - t);
+  while (argumentEnd < v.end && IsNumberChar(t[argumentEnd])) ++argumentEnd;
+  NoteOperands(r, {StepOperands::kFunction, 0, name->code, false, argumentStart, argumentEnd, 0,
+                   0});
   const double value = ComputeFunction(name->code, argument);
-  RewriteAsNumber(r, v, e - name->length, q, value);
+  RewriteAsNumber(r, v, runEnd - name->length, argumentEnd, value);
 }

@@ -52,11 +52,6 @@ bool TakeStep(Reduction& r, View& v, const StepSites& s);
   return v.end;
 }
 
-std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity) {
-  Reduction r = StartReduction(text, length, capacity);
-  return ReduceView(r, 0, length, false);
-}
-
 void ReduceExpression(char* text, std::size_t capacity) {
   if (text == nullptr || capacity == 0) return;
   const std::size_t length = strnlen(text, capacity);
@@ -64,7 +59,8 @@ void ReduceExpression(char* text, std::size_t capacity) {
     g_valid = 0;
     return;
   }
-  ReduceTextOfLength(text, length, capacity);
+  Reduction r = StartReduction(text, length, capacity);
+  ReduceView(r, 0, length, false);
 }
 
 void Stop(Reduction& r) {
@@ -126,37 +122,41 @@ bool ReplaceMinusMarkers(Reduction& r, View& v) {
 
 namespace {
 
-// The operator at p, with the numbers on its two sides: the run of number characters that ends
-// at p (negative behind a "_", or behind a "-" for a sum), and the one behind p after one sign
-// ("-_" counts as "+"); the result takes the place of both and of the operator.
-void ApplyOperator(Reduction& r, View& v, std::size_t p) {
+// The operator at operatorAt, with the numbers on its two sides: the run of number characters
+// that ends there (negative behind a "_", or behind a "-" for a sum), and the one behind it after
+// one sign ("-_" counts as "+"); the result takes the place of both and of the operator.
+void ApplyOperator(Reduction& r, View& v, std::size_t operatorAt) {
   char* t = r.text;
+  const char op = t[operatorAt];
   const char* start;
   bool digits;
-  const double leftMagnitude = ReadRunBackward(t + v.begin, t + p, start, digits);
-  const auto k = static_cast<std::size_t>(start - t);
-  if (k == p) return Stop(r);  // no left operand: nothing sound to compute
+  const double leftMagnitude = ReadRunBackward(t + v.begin, t + operatorAt, start, digits);
+  const auto leftStart = static_cast<std::size_t>(start - t);
+  if (leftStart == operatorAt) return Stop(r);  // no left operand: nothing sound to compute
   bool leftNegative = false;
-  if (k > v.begin && (t[k - 1] == '_' || (t[k - 1] == '-' && IsSign(t[p])))) {
+  if (leftStart > v.begin &&
+      (t[leftStart - 1] == '_' || (t[leftStart - 1] == '-' && IsSign(op)))) {
     leftNegative = true;
-    Rewrite(r, v, k - 1, k, "+", 1);
+    Rewrite(r, v, leftStart - 1, leftStart, "+", 1);
   }
   const double left = leftNegative && digits ? -leftMagnitude : leftMagnitude;
   const char* stop;
 
-  std::size_t q = p + 1;
-  std::size_t signStart = q;
-  if (q < v.end && t[q] == '-' && q + 1 < v.end && t[q + 1] == '_') {
-    q += 2;
-    signStart = q;  // "-_" is a plus sign: read the run alone
-  } else if (q < v.end && IsSign(t[q])) {
-    ++q;
+  // The right operand: [rightStart, rightEnd), its sign included; its run begins at runStart.
+  std::size_t rightStart = operatorAt + 1;
+  std::size_t runStart = rightStart;
+  if (runStart < v.end && t[runStart] == '-' && runStart + 1 < v.end && t[runStart + 1] == '_') {
+    runStart += 2;
+    rightStart = runStart;  // "-_" is a plus sign: read the run alone
+  } else if (runStart < v.end && IsSign(t[runStart])) {
+    ++runStart;
   }
-  const double right = ReadRun(t + q, q > signStart && t[signStart] != '+', stop);
-  q = static_cast<std::size_t>(stop - t);
-  while (q < v.end && IsNumberChar(t[q])) ++q;  // a second '.' and what follows it
-  NoteOperands(r, t[p], 0, leftNegative, k, p, signStart, q);
-  RewriteAsNumber(r, v, k, q, ComputeOperator(t[p], left, right));
+  const double right = ReadRun(t + runStart, runStart > rightStart && t[rightStart] != '+', stop);
+  auto rightEnd = static_cast<std::size_t>(stop - t);
+  while (rightEnd < v.end && IsNumberChar(t[rightEnd])) ++rightEnd;  // a second '.' and on
+  NoteOperands(r, {StepOperands::kOperator, op, 0, leftNegative, leftStart, operatorAt,
+                   rightStart, rightEnd});
+  RewriteAsNumber(r, v, leftStart, rightEnd, ComputeOperator(op, left, right));
 }
 
 // The final form: a leading "_" becomes "-".

@@ -174,10 +174,10 @@ TEST(Robustness, ShortcutsMatchThePlainProcedure) {
       std::memcpy(shortcut.data(), text, length);
       std::vector<char> plain = shortcut;
       g_valid = 1;
-      ReduceText(shortcut.data(), shortcut.size(), true);
+      ReduceExpression(shortcut.data(), shortcut.size());
       const int shortcutValid = g_valid;
       g_valid = 1;
-      ReduceText(plain.data(), plain.size(), false);
+      ReduceExpression(plain.data(), plain.size(), kPlainProcedure);
       EXPECT_STREQ(shortcut.data(), plain.data());
       EXPECT_EQ(shortcutValid, g_valid);
       std::vector<char> checked(length + room, '\0');
@@ -198,10 +198,10 @@ TEST(Robustness, ResumedScansMatchFullScans) {
     std::memcpy(resumed.data(), text.c_str(), text.size() + 1);
     std::memcpy(full.data(), text.c_str(), text.size() + 1);
     g_valid = 1;
-    ReduceText(resumed.data(), resumed.size(), true);
+    ReduceExpression(resumed.data(), resumed.size());
     const int resumedValid = g_valid;
     g_valid = 1;
-    ReduceText(full.data(), full.size(), false);
+    ReduceExpression(full.data(), full.size(), kPlainProcedure);
     ASSERT_STREQ(resumed.data(), full.data()) << text;
     ASSERT_EQ(resumedValid, g_valid) << text;
   }
