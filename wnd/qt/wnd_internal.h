@@ -75,8 +75,6 @@ std::vector<CDialog*>& ModalStack();
 
 // Paint cycle: erase what was invalidated with erase, WM_PAINT through the table, show.
 void RunPendingPaint(CDialog& dialog);
-// The size of the opaque box CDC::TextOut paints for this text; empty when it draws nothing.
-QSize TextBoxSize(const char* text, int length);
 // Centres the dialog again once the window manager has framed it, so that the frame is centred.
 void FrameKnown(CDialog& dialog);
 // Sends WM_COMMAND with the control's id and the notification code to its dialog.
