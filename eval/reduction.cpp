@@ -29,6 +29,7 @@
 
 namespace {
 
+template <unsigned step = 0>
 bool TakeStep(Reduction& r, View& v, const StepSites& s);
 
 }  // namespace
@@ -77,34 +78,32 @@ void ApplyOperator(Reduction& r, View& v, std::size_t p);
 void FinishText(Reduction& r, View& v);
 bool EndsWithNumber(Reduction& r, View& v);
 
-// The step that applies first, where the sites say; false when none applies, or when the step
-// left the view in its final form. The steps are tried in their order (Step, syntax.h), the site
-// kind of each step being the step itself: written out, as a loop over the steps measured 1-2 %
-// more instructions.
+// The step that applies first, where the sites say, trying the steps from `step` on in their
+// order (Step, syntax.h), the site kind of each step being the step itself; false when none
+// applies, or when the step left the view in its final form. Unrolled at compiling: a loop over
+// the steps measured 1-2 % more instructions.
+template <unsigned step>
 bool TakeStep(Reduction& r, View& v, const StepSites& s) {
-  if (s[kGroupStep] != kNone) {
-    const std::size_t closing = s[kGroupStep];
-    GroupStep(r, v, closing, r.text[closing] == '|' ? s[kOpenBar] : s[kOpenParen]);
-    return true;
-  }
-  if (s[kFunctionStep] != kNone) {
-    FunctionStep(r, v, s[kFunctionStep]);
-  } else if (s[kPowerStep] != kNone) {
-    ApplyOperator(r, v, s[kPowerStep]);
-  } else if (s[kProductStep] != kNone) {
-    ApplyOperator(r, v, s[kProductStep]);
-  } else if (s[kSumStep] != kNone) {
-    // Shortcut: the marker site says whether the view may hold a "-_" at all. It may point
-    // before the first one, never miss one, so a view without it has none to replace.
-    if (s[kMarker] != kNone && ReplaceMinusMarkers(r, v)) return true;
-    ApplyOperator(r, v, s[kSumStep]);
-  } else {
+  if constexpr (step == kSteps) {
     FinishText(r, v);
     return false;
+  } else {
+    const std::size_t site = s[step];
+    if (site == kNone) return TakeStep<step + 1>(r, v, s);
+    if constexpr (step == kGroupStep) {
+      GroupStep(r, v, site, r.text[site] == '|' ? s[kOpenBar] : s[kOpenParen]);
+      return true;
+    } else if constexpr (step == kFunctionStep) {
+      FunctionStep(r, v, site);
+    } else {
+      // Shortcut: the marker site says whether the view may hold a "-_" at all. It may point
+      // before the first one, never miss one, so a view without it has none to replace.
+      if (step == kSumStep && s[kMarker] != kNone && ReplaceMinusMarkers(r, v)) return true;
+      ApplyOperator(r, v, site);
+    }
+    return !EndsWithNumber(r, v);
   }
-  return !EndsWithNumber(r, v);
 }
-static_assert(kSteps == 5, "TakeStep tries every step, in their order");
 
 // The sum step, first part: every "-_" of the view becomes "+". True when anything changed.
 bool ReplaceMinusMarkers(Reduction& r, View& v) {
