@@ -45,6 +45,7 @@ constexpr std::string_view kSubstituted = "xXepP";
 
 // The operators: each belongs to one of the operator steps. The sum step's operators are the
 // signs, which the sign folding (FoldPair, reduction.h) joins and which make a number negative.
+// '_' stays last: the tests' generators write it more rarely than the operators a formula holds.
 struct OperatorRow {
   char symbol;
   Step step;
