@@ -85,7 +85,9 @@ class WriteRecording : public WriteObserver {
 // that is no number character.
 double ReplayValue(const RecordedWrite& w, const char* t) {
   const double right = ReadNumberAt(t + w.rightFrom);
-  if (w.kind == StepOperands::kFunction) return ComputeFunction(w.function, ReadNumberAt(t + w.leftFrom));
+  if (w.kind == StepOperands::kFunction) {
+    return ComputeFunction(w.function, ReadNumberAt(t + w.leftFrom));
+  }
   const double leftMagnitude = ReadNumberAt(t + w.leftFrom);
   if (w.kind == StepOperands::kLogarithm) return std::log(right) / std::log(leftMagnitude);
   return ComputeOperator(w.symbol, w.leftNegative ? -leftMagnitude : leftMagnitude, right);

@@ -22,7 +22,9 @@ struct RecognitionOrder {
   constexpr RecognitionOrder() {
     std::size_t n = 0;
     std::size_t longest = 0;
-    for (const FunctionRow& f : kFunctions) longest = f.name.size() > longest ? f.name.size() : longest;
+    for (const FunctionRow& f : kFunctions) {
+      if (f.name.size() > longest) longest = f.name.size();
+    }
     for (std::size_t length = longest; length > 0; --length) {
       for (std::size_t code = 0; code < kFunctionCount; ++code) {
         if (kFunctions[code].name.size() != length) continue;
@@ -40,9 +42,9 @@ const FunctionName* RecogniseName(const char* begin, const char* end) {
   for (const FunctionName& f : kRecognition.names) {
     const std::size_t length = f.length;
     if (f.name[length - 1] != last || static_cast<std::size_t>(end - begin) < length) continue;
-    const char* p = end - length;
+    const char* nameStart = end - length;
     std::size_t i = 0;
-    while (i + 1 < length && ToLower(p[i]) == f.name[i]) ++i;
+    while (i + 1 < length && ToLower(nameStart[i]) == f.name[i]) ++i;
     if (i + 1 == length) return &f;
   }
   return nullptr;

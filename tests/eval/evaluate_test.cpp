@@ -131,7 +131,7 @@ std::string ReduceUnbounded(const char* formula, double x, int* valid) {
 }
 
 TEST(EvaluateFormula, LongestFormulasEvaluateCompletelyAtPainterXs) {
-  // Repeats `piece` behind `start` as long as the formula stays within the longest formula a slot holds.
+  // Repeats `piece` behind `start` as long as the formula stays within the longest one stored.
   auto repeat = [](std::string start, const std::string& piece) {
     while (start.size() + piece.size() <= kLongestFormula) start += piece;
     return start;

@@ -69,7 +69,9 @@ TEST(Robustness, PiecesHoldEveryFunctionAndOperator) {
   auto holds = [&](const std::string& piece) {
     return std::find(pieces.begin(), pieces.end(), piece) != pieces.end();
   };
-  for (const OperatorRow& op : kOperators) EXPECT_TRUE(holds(std::string(1, op.symbol))) << op.symbol;
+  for (const OperatorRow& op : kOperators) {
+    EXPECT_TRUE(holds(std::string(1, op.symbol))) << op.symbol;
+  }
   for (const FunctionRow& f : kFunctions) EXPECT_TRUE(holds(std::string(f.name))) << f.name;
 }
 
