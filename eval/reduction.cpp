@@ -74,7 +74,7 @@ namespace {
 // ---- The steps -----------------------------------------------------------------------------
 
 bool ReplaceMinusMarkers(Reduction& r, View& v);
-void ApplyOperator(Reduction& r, View& v, std::size_t p);
+void ApplyOperator(Reduction& r, View& v, std::size_t operatorAt);
 void FinishText(Reduction& r, View& v);
 bool EndsWithNumber(Reduction& r, View& v);
 
@@ -95,7 +95,7 @@ bool TakeStep(Reduction& r, View& v, const StepSites& s) {
       return true;
     } else if constexpr (step == kFunctionStep) {
       FunctionStep(r, v, site);
-    } else {
+    } else {  // an operator step
       // Shortcut: the marker site says whether the view may hold a "-_" at all. It may point
       // before the first one, never miss one, so a view without it has none to replace.
       if (step == kSumStep && s[kMarker] != kNone && ReplaceMinusMarkers(r, v)) return true;
