@@ -15,7 +15,7 @@ CPlotDlg::CPlotDlg(CWnd* pParent)
       m_pDC(nullptr),
       m_nScaleX(2),
       m_nScaleY(2),
-      m_strFormula("F(x)="),
+      m_strFormula(kFormulaPrompt),
       m_hIcon(LoadIconResource(IDR_MAINFRAME)),
       m_hCursor(LoadCursorResource(IDC_CROSSHAIR)) {}
 

@@ -20,6 +20,7 @@
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
 #include "eval/reduction.h"
+#include "eval/syntax.h"  // ComputeOperator
 #include "eval/text_scan.h"
 #include "formulas/formula_list.h"
 
@@ -31,11 +32,13 @@ using bench::kShort;
 using bench::PaintXs;
 using bench::Store;
 
-// One write of the procedure. A number's write follows the reads of its operands: `operation` is
-// the operator, 'f' with `function` the function code, 'l' the logarithm; other writes have 0
-// and their text.
+// One write of the procedure. A number's write (`computed`) follows the reads of its operands:
+// `kind` says what computes it, with `symbol` the operator and `function` the function's code;
+// other writes have their text.
 struct RecordedWrite {
-  char operation;
+  bool computed;
+  StepOperands::Kind kind;
+  char symbol;
   unsigned char function;
   bool leftNegative;
   bool fromText;  // the inserted characters are those at from + 1 on (a group's contents)
@@ -48,7 +51,9 @@ class WriteRecording : public WriteObserver {
  public:
   void Operands(const StepOperands& o) override {
     pending_ = RecordedWrite{};
-    pending_.operation = o.operation;
+    pending_.computed = true;
+    pending_.kind = o.kind;
+    pending_.symbol = o.symbol;
     pending_.function = static_cast<unsigned char>(o.function);
     pending_.leftNegative = o.leftNegative;
     pending_.leftFrom = static_cast<std::uint16_t>(o.leftFrom);
@@ -66,7 +71,7 @@ class WriteRecording : public WriteObserver {
     w.to = static_cast<std::uint16_t>(to);
     w.length = static_cast<std::uint16_t>(length);
     w.fromText = insert == text + from + 1;  // a group's contents, moved one place left
-    if (w.operation == 0 && !w.fromText) std::memcpy(w.insert, insert, length < 4 ? length : 4);
+    if (!w.computed && !w.fromText) std::memcpy(w.insert, insert, length < 4 ? length : 4);
   }
 
   RecordedWrite writes[400];
@@ -80,10 +85,12 @@ class WriteRecording : public WriteObserver {
 // that is no number character.
 double ReplayValue(const RecordedWrite& w, const char* t) {
   const double right = ReadNumberAt(t + w.rightFrom);
-  if (w.operation == 'f') return ComputeFunction(w.function, ReadNumberAt(t + w.leftFrom));
+  if (w.kind == StepOperands::kFunction) {
+    return ComputeFunction(w.function, ReadNumberAt(t + w.leftFrom));
+  }
   const double leftMagnitude = ReadNumberAt(t + w.leftFrom);
-  if (w.operation == 'l') return std::log(right) / std::log(leftMagnitude);
-  return ComputeOperator(w.operation, w.leftNegative ? -leftMagnitude : leftMagnitude, right);
+  if (w.kind == StepOperands::kLogarithm) return std::log(right) / std::log(leftMagnitude);
+  return ComputeOperator(w.symbol, w.leftNegative ? -leftMagnitude : leftMagnitude, right);
 }
 
 double ReplayFloor(const char* formula, double x, const WriteRecording& recording,
@@ -93,7 +100,7 @@ double ReplayFloor(const char* formula, double x, const WriteRecording& recordin
   for (int i = 0; i < recording.count; ++i) {
     const RecordedWrite& w = recording.writes[i];
     const std::size_t rest = total - w.to + 1;
-    if (w.operation != 0) {
+    if (w.computed) {
       const NumberText number = FormatNumber(ReplayValue(w, t));
       std::memmove(t + w.from + number.length, t + w.to, rest);
       std::memcpy(t + w.from, number.text, static_cast<std::size_t>(number.length));
@@ -120,8 +127,8 @@ std::vector<WriteRecording> RecordPaint(const char* formula, const std::vector<d
   static char work[kWorkTextSize];
   for (std::size_t i = 0; i < xs.size(); ++i) {
     g_valid = 1;
-    const std::size_t length = InstantiateFormula(formula, FormatNumber(xs[i]), work);
-    ReduceTextObserved(work, length, sizeof work, recordings[i]);
+    InstantiateFormula(formula, FormatNumber(xs[i]), work);
+    ReduceExpression(work, sizeof work, ReduceOptions{true, &recordings[i]});
     Store(kFormulaSlots - 1, formula);
     g_currentFormula = kFormulaSlots - 1;
     const double expected = EvaluateFormula(xs[i]);

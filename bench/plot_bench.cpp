@@ -6,13 +6,14 @@
 #include "wnd/cdc.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
+#include "plot/plot_geometry.h"
 #include "plot/plot_painter.h"
 #include "tests/support/memory_dc.h"
 #include "tests/support/wnd_testing.h"
 
 namespace {
 
-constexpr CRect kClient{0, 0, 525, 419};
+constexpr CRect kClient = kDesignedClient;
 
 void StoreFormulas(int count) {
   const char* const five[] = {"x^2", "sin(x)*x", "(x+1)/(x-1)", "|x-1|+log(2,x+3)",

@@ -2,12 +2,16 @@
 
 #include <cstring>
 
-#include "wnd/cwnd.h"
+#include "eval/evaluate.h"
 #include "formulas/formula_list.h"
+#include "res/accessible_texts.h"
+#include "wnd/cwnd.h"
 
 namespace {
 
-constexpr int kPromptLength = 5;  // "F(x)="
+constexpr std::size_t kPromptLength = sizeof kFormulaPrompt - 1;
+static_assert(kFormulaSlotSize - 1 - kPromptLength == kLongestFormula,
+              "a stored formula is a slot's text less the prompt");
 
 void RemoveBlanks(char* text) {
   char* out = text;
@@ -35,7 +39,7 @@ void OnPlotCommand(CWnd& dialog, CWnd& formulaBox, CWnd& scaleXList, CWnd& scale
   formulaBox.GetWindowText(slot, kFormulaSlotSize);
   RemoveBlanks(slot);
   formulaBox.SetWindowText(slot);
-  // Our rule: the first five characters are the prompt and are dropped, whatever they are.
+  // Our rule: the first characters, as many as the prompt has, are dropped, whatever they are.
   const std::size_t length = std::strlen(slot);
   if (length <= kPromptLength) {
     slot[0] = '\0';
@@ -55,6 +59,6 @@ void OnResetCommand(CWnd& dialog) {
   dialog.InvalidateRect(nullptr, TRUE);
 }
 
-void OnPromptCommand(CWnd& formulaBox) { formulaBox.SetWindowText("F(x)="); }
+void OnPromptCommand(CWnd& formulaBox) { formulaBox.SetWindowText(kFormulaPrompt); }
 
 void OnChangeFormulaCommand() { g_formulaEdited = 1; }

@@ -16,7 +16,7 @@ void EvalCheckFailed(const char* condition, const char* file, int line) {
   std::abort();
 }
 
-void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
+void ReduceExpression(char* text, std::size_t capacity, const ReduceOptions& options) {
   if (text == nullptr || capacity == 0) return;
   const std::size_t length = strnlen(text, capacity);
   if (length == capacity) {
@@ -24,7 +24,8 @@ void ReduceText(char* text, std::size_t capacity, bool shortcuts) {
     return;
   }
   Reduction r = StartReduction(text, length, capacity);
-  r.shortcuts = shortcuts;
+  r.shortcuts = options.shortcuts;
+  r.observer = options.observer;
   ReduceView(r, 0, length, false);
 }
 
@@ -45,11 +46,4 @@ long CountSiteMismatches(char* text, std::size_t capacity) {
   }
   if (validWithTails != g_valid || std::strncmp(copy.data(), text, capacity) != 0) ++mismatches;
   return mismatches;
-}
-
-std::size_t ReduceTextObserved(char* text, std::size_t length, std::size_t capacity,
-                               WriteObserver& observer) {
-  Reduction r = StartReduction(text, length, capacity);
-  r.observer = &observer;
-  return ReduceView(r, 0, length, false);
 }

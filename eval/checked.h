@@ -14,9 +14,19 @@
 // test linked against it does not link).
 bool EvalIsCheckedBuild();
 
-// ReduceExpression, or with shortcuts false the plain procedure, which scans the whole text before
-// every step and takes no shortcut: the oracle against which the shortcuts are checked.
-void ReduceText(char* text, std::size_t capacity, bool shortcuts);
+class WriteObserver;
+
+// How the checked build reduces: shortcuts false is the plain procedure, which scans the whole
+// text before every step and takes no shortcut (the oracle against which the shortcuts are
+// checked); an observer is told of every write.
+struct ReduceOptions {
+  bool shortcuts = true;
+  WriteObserver* observer = nullptr;
+};
+constexpr ReduceOptions kPlainProcedure{false, nullptr};
+
+// ReduceExpression (evaluate.h), reduced as `options` say.
+void ReduceExpression(char* text, std::size_t capacity, const ReduceOptions& options);
 
 // ReduceExpression, checking before every step that the sites and the folded text that the
 // resumed pass gives are those of a full pass; counts the differences. Every view is reduced
@@ -24,14 +34,7 @@ void ReduceText(char* text, std::size_t capacity, bool shortcuts);
 // the same text and validity.
 long CountSiteMismatches(char* text, std::size_t capacity);
 
-// What a number written by a step is computed from: `operation` is the operator, 'f' for a
-// function (with its FunctionCode) or 'l' for the logarithm; operand texts [from, to).
-struct StepOperands {
-  char operation;
-  int function;
-  bool leftNegative;
-  std::size_t leftFrom, leftTo, rightFrom, rightTo;
-};
+struct StepOperands;  // reduction.h
 
 // Told of every write of a reduction, in order.
 class WriteObserver {
@@ -44,8 +47,3 @@ class WriteObserver {
   virtual void Wrote(std::size_t from, std::size_t to, const char* insert, std::size_t length,
                      const char* text) = 0;
 };
-
-// ReduceExpression on a text of known length (terminated at text[length], below capacity),
-// telling `observer` of every write; returns the final length.
-std::size_t ReduceTextObserved(char* text, std::size_t length, std::size_t capacity,
-                               WriteObserver& observer);

@@ -13,6 +13,10 @@ extern int g_currentFormula;
 // Size of the work text that EvaluateFormula reduces (see evaluate.cpp for the bound).
 constexpr std::size_t kWorkTextSize = 5120;
 
+// The longest formula that "OK" stores: a slot's 99 characters less the 5 of the prompt in front
+// of it, which it drops (commands/ checks this against the prompt).
+constexpr std::size_t kLongestFormula = 94;
+
 // Rewrites the terminated text in place into its final form; the buffer holds capacity bytes.
 // Clears g_valid on an invalid operation, and on a text that would outgrow the buffer.
 void ReduceExpression(char* text, std::size_t capacity);

@@ -3,12 +3,10 @@
 // How a text is reduced. A view of the text (the whole text, or a group's contents) is reduced by
 // repeating three things until no step applies:
 //   1. Fold the signs: each pair of signs in FoldPair's table becomes one character.
-//   2. Find where the next step applies; the first of these that the view holds wins:
-//      - a ')', or a '|' behind a digit: the group step (groups.cpp) reduces the group's contents
-//        as a view of their own and puts them in its place, or takes a logarithm;
-//      - a letter: the function step (functions.cpp) applies the function named there;
-//      - a '^', then a '*' or '/', then a '+', '-' or '_', each the leftmost one behind the view's
-//        first position: the operator step applies it to the numbers on its two sides.
+//   2. Find where the next step applies: the steps and their order are those of syntax.h (Step),
+//      the group step (groups.cpp) first, then the function step (functions.cpp), then the
+//      operator steps, each applying the leftmost of its operators behind the view's first
+//      position to the numbers on its two sides.
 //   3. Take that step. A computed value is written back as number text (number_text.h): five
 //      decimals, truncated, "_" for a negative value.
 // When no step applies, a leading "_" becomes "-": that is the view's final form. An operation
@@ -26,10 +24,12 @@
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
 #include "eval/site_scanner.h"
+#include "eval/syntax.h"
 #include "eval/text_scan.h"
 
 namespace {
 
+template <unsigned step = 0>
 bool TakeStep(Reduction& r, View& v, const StepSites& s);
 
 }  // namespace
@@ -53,11 +53,6 @@ bool TakeStep(Reduction& r, View& v, const StepSites& s);
   return v.end;
 }
 
-std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity) {
-  Reduction r = StartReduction(text, length, capacity);
-  return ReduceView(r, 0, length, false);
-}
-
 void ReduceExpression(char* text, std::size_t capacity) {
   if (text == nullptr || capacity == 0) return;
   const std::size_t length = strnlen(text, capacity);
@@ -65,7 +60,8 @@ void ReduceExpression(char* text, std::size_t capacity) {
     g_valid = 0;
     return;
   }
-  ReduceTextOfLength(text, length, capacity);
+  Reduction r = StartReduction(text, length, capacity);
+  ReduceView(r, 0, length, false);
 }
 
 void Stop(Reduction& r) {
@@ -78,33 +74,35 @@ namespace {
 // ---- The steps -----------------------------------------------------------------------------
 
 bool ReplaceMinusMarkers(Reduction& r, View& v);
-void ApplyOperator(Reduction& r, View& v, std::size_t p);
+void ApplyOperator(Reduction& r, View& v, std::size_t operatorAt);
 void FinishText(Reduction& r, View& v);
 bool EndsWithNumber(Reduction& r, View& v);
 
-// The step that applies first, where the sites say; false when none applies, or when the step
-// left the view in its final form.
+// The step that applies first, where the sites say, trying the steps from `step` on in their
+// order (Step, syntax.h), the site kind of each step being the step itself; false when none
+// applies, or when the step left the view in its final form. Unrolled at compiling: a loop over
+// the steps measured 1-2 % more instructions.
+template <unsigned step>
 bool TakeStep(Reduction& r, View& v, const StepSites& s) {
-  if (s[kClosing] != kNone) {
-    GroupStep(r, v, s[kClosing], r.text[s[kClosing]] == '|' ? s[kOpenBar] : s[kOpenParen]);
-    return true;
-  }
-  if (s[kLetter] != kNone) {
-    FunctionStep(r, v, s[kLetter]);
-  } else if (s[kPower] != kNone) {
-    ApplyOperator(r, v, s[kPower]);
-  } else if (s[kProduct] != kNone) {
-    ApplyOperator(r, v, s[kProduct]);
-  } else if (s[kSum] != kNone) {
-    // Shortcut: the marker site says whether the view may hold a "-_" at all. It may point
-    // before the first one, never miss one, so a view without it has none to replace.
-    if (s[kMarker] != kNone && ReplaceMinusMarkers(r, v)) return true;
-    ApplyOperator(r, v, s[kSum]);
-  } else {
+  if constexpr (step == kSteps) {
     FinishText(r, v);
     return false;
+  } else {
+    const std::size_t site = s[step];
+    if (site == kNone) return TakeStep<step + 1>(r, v, s);
+    if constexpr (step == kGroupStep) {
+      GroupStep(r, v, site, r.text[site] == '|' ? s[kOpenBar] : s[kOpenParen]);
+      return true;
+    } else if constexpr (step == kFunctionStep) {
+      FunctionStep(r, v, site);
+    } else {  // an operator step
+      // Shortcut: the marker site says whether the view may hold a "-_" at all. It may point
+      // before the first one, never miss one, so a view without it has none to replace.
+      if (step == kSumStep && s[kMarker] != kNone && ReplaceMinusMarkers(r, v)) return true;
+      ApplyOperator(r, v, site);
+    }
+    return !EndsWithNumber(r, v);
   }
-  return !EndsWithNumber(r, v);
 }
 
 // The sum step, first part: every "-_" of the view becomes "+". True when anything changed.
@@ -121,59 +119,43 @@ bool ReplaceMinusMarkers(Reduction& r, View& v) {
 
 }  // namespace
 
-double ComputeOperator(char op, double left, double right) {
-  switch (op) {
-    case '^': {
-      const bool wholeExponent = right == std::trunc(right) && right >= -2147483648.0 &&
-                                 right <= 2147483647.0;
-      if (left < 0 && !wholeExponent) g_valid = 0;
-      return std::pow(left, right);
-    }
-    case '*':
-      return left * right;
-    case '/':
-      if (right == 0) g_valid = 0;
-      return left / right;
-    case '+':
-      return left + right;
-    default:  // '-' and '_' subtract
-      return left - right;
-  }
-}
-
 namespace {
 
-// The operator at p, with the numbers on its two sides: the run of number characters that ends
-// at p (negative behind a "_", or behind a "-" for a sum), and the one behind p after one sign
-// ("-_" counts as "+"); the result takes the place of both and of the operator.
-void ApplyOperator(Reduction& r, View& v, std::size_t p) {
+// The operator at operatorAt, with the numbers on its two sides: the run of number characters
+// that ends there (negative behind a "_", or behind a "-" for a sum), and the one behind it after
+// one sign ("-_" counts as "+"); the result takes the place of both and of the operator.
+void ApplyOperator(Reduction& r, View& v, std::size_t operatorAt) {
   char* t = r.text;
+  const char op = t[operatorAt];
   const char* start;
   bool digits;
-  const double leftMagnitude = ReadRunBackward(t + v.begin, t + p, start, digits);
-  const auto k = static_cast<std::size_t>(start - t);
-  if (k == p) return Stop(r);  // no left operand: nothing sound to compute
+  const double leftMagnitude = ReadRunBackward(t + v.begin, t + operatorAt, start, digits);
+  const auto leftStart = static_cast<std::size_t>(start - t);
+  if (leftStart == operatorAt) return Stop(r);  // no left operand: nothing sound to compute
   bool leftNegative = false;
-  if (k > v.begin && (t[k - 1] == '_' || (t[k - 1] == '-' && IsSign(t[p])))) {
+  if (leftStart > v.begin &&
+      (t[leftStart - 1] == '_' || (t[leftStart - 1] == '-' && IsSign(op)))) {
     leftNegative = true;
-    Rewrite(r, v, k - 1, k, "+", 1);
+    Rewrite(r, v, leftStart - 1, leftStart, "+", 1);
   }
   const double left = leftNegative && digits ? -leftMagnitude : leftMagnitude;
   const char* stop;
 
-  std::size_t q = p + 1;
-  std::size_t signStart = q;
-  if (q < v.end && t[q] == '-' && q + 1 < v.end && t[q + 1] == '_') {
-    q += 2;
-    signStart = q;  // "-_" is a plus sign: read the run alone
-  } else if (q < v.end && (t[q] == '+' || t[q] == '-' || t[q] == '_')) {
-    ++q;
+  // The right operand: [rightStart, rightEnd), its sign included; its run begins at runStart.
+  std::size_t rightStart = operatorAt + 1;
+  std::size_t runStart = rightStart;
+  if (runStart < v.end && t[runStart] == '-' && runStart + 1 < v.end && t[runStart + 1] == '_') {
+    runStart += 2;
+    rightStart = runStart;  // "-_" is a plus sign: read the run alone
+  } else if (runStart < v.end && IsSign(t[runStart])) {
+    ++runStart;
   }
-  const double right = ReadRun(t + q, q > signStart && t[signStart] != '+', stop);
-  q = static_cast<std::size_t>(stop - t);
-  while (q < v.end && IsNumberChar(t[q])) ++q;  // a second '.' and what follows it
-  NoteOperands(r, t[p], 0, leftNegative, k, p, signStart, q);
-  RewriteAsNumber(r, v, k, q, ComputeOperator(t[p], left, right));
+  const double right = ReadRun(t + runStart, runStart > rightStart && t[rightStart] != '+', stop);
+  auto rightEnd = static_cast<std::size_t>(stop - t);
+  while (rightEnd < v.end && IsNumberChar(t[rightEnd])) ++rightEnd;  // a second '.' and on
+  NoteOperands(r, {StepOperands::kOperator, op, 0, leftNegative, leftStart, operatorAt,
+                   rightStart, rightEnd});
+  RewriteAsNumber(r, v, leftStart, rightEnd, ComputeOperator(op, left, right));
 }
 
 // The final form: a leading "_" becomes "-".

@@ -8,6 +8,18 @@
 
 #include <cstddef>
 
+// What a number written by a step is computed from: an operator's or a function's operands, or
+// the logarithm's two arguments, as texts [from, to) of the text as it is before the write.
+struct StepOperands {
+  enum Kind : char { kOperator, kFunction, kLogarithm };
+  Kind kind;
+  char symbol;        // the operator (kOperator)
+  int function;       // the function's code (kFunction), its row of kFunctions (syntax.h)
+  bool leftNegative;  // the left operand is negative (kOperator), its sign already rewritten
+  std::size_t leftFrom, leftTo;    // the left operand, the argument, or the logarithm's base
+  std::size_t rightFrom, rightTo;  // the right operand, or the logarithm's argument
+};
+
 #ifdef FX_CHECK_EVAL
 #include "eval/checked.h"
 // An invariant that the shortcuts rely on; the checked build stops the program where it fails.
@@ -82,24 +94,16 @@ bool Rewrite(Reduction& r, View& v, std::size_t from, std::size_t to, const char
 // Writes value as number text in place of [from, to).
 void RewriteAsNumber(Reduction& r, View& v, std::size_t from, std::size_t to, double value);
 
-// What the steps compute, by themselves (the floor replay repeats it): an operator applied to
-// its two operands, and a function, by its code (FunctionCode in functions.cpp), to its argument.
-// Each clears g_valid where the result is not sound.
-double ComputeOperator(char op, double left, double right);
+// A function, by its code (its row of kFunctions, syntax.h), applied to its argument; what the
+// function step computes, by itself (the floor replay repeats it, as it does ComputeOperator).
 double ComputeFunction(int function, double argument);
 
-// Tells the write observer (checked build only) what the next RewriteAsNumber is computed from.
-inline void NoteOperands([[maybe_unused]] Reduction& r, [[maybe_unused]] char operation,
-                         [[maybe_unused]] int function, [[maybe_unused]] bool leftNegative,
-                         [[maybe_unused]] std::size_t leftFrom,
-                         [[maybe_unused]] std::size_t leftTo,
-                         [[maybe_unused]] std::size_t rightFrom,
-                         [[maybe_unused]] std::size_t rightTo) {
+// Tells the write observer (checked build only) what the next RewriteAsNumber is computed from;
+// in the program it is nothing.
+inline void NoteOperands([[maybe_unused]] Reduction& r,
+                         [[maybe_unused]] const StepOperands& operands) {
 #ifdef FX_CHECK_EVAL
-  if (r.observer != nullptr) {
-    r.observer->Operands({operation, function, leftNegative, leftFrom, leftTo, rightFrom,
-                          rightTo});
-  }
+  if (r.observer != nullptr) r.observer->Operands(operands);
 #endif
 }
 
@@ -109,9 +113,6 @@ inline Reduction StartReduction(char* text, std::size_t length, std::size_t capa
   // operator, a name or a group, and the sign folding only ever shortens the text.
   return Reduction{text, capacity, length, 4 * static_cast<long>(capacity) + 64};
 }
-
-// Reduces such a text to its final form; returns its new length.
-std::size_t ReduceTextOfLength(char* text, std::size_t length, std::size_t capacity);
 
 // Reduces the view to its final form; returns its new end. An inner view (see View) may keep a
 // leading "_" (see FinishText).

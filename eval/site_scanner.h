@@ -25,26 +25,29 @@
 #endif
 
 #include "eval/reduction.h"
+#include "eval/syntax.h"
 #include "eval/text_scan.h"
 
 // ---- Site kinds, as data -------------------------------------------------------------------
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// The kinds of step site, in the order in which their steps come first. The carried kinds, those
-// a resumed pass takes over from the last one, are one range: [kFirstCarried, kEndCarried).
+// The kinds of step site: first one for each step, in the steps' order (syntax.h), then the
+// sites that the steps use. The carried kinds, those a resumed pass takes over from the last
+// one, are one range: [kFirstCarried, kEndCarried).
 enum SiteKind : unsigned {
-  kClosing,    // first ')', or first '|' behind a digit: the group step
-  kLetter,     // first letter: the function step
-  kPower,      // first '^' at position 1 or more of the view
-  kProduct,    // first '*' or '/' at position 1 or more
-  kSum,        // first '+', '-' or '_' at position 1 or more
-  kMarker,     // perhaps the first "-_" pair: never missing where there is one, but it may lie
-               // before the first one (a pair that a later fold in the same pass undid)
-  kOpenParen,  // the last '(' that the pass met before the closing character
-  kOpenBar,    // the last '|' that opens, likewise
+  kClosing = kGroupStep,     // first ')', or first '|' behind a digit
+  kLetter = kFunctionStep,   // first letter
+  kPower = kPowerStep,       // first power operator at position 1 or more of the view
+  kProduct = kProductStep,   // first product operator at position 1 or more
+  kSum = kSumStep,           // first sign at position 1 or more
+  kMarker = kSteps,  // perhaps the first "-_" pair: never missing where there is one, but it may
+                     // lie before the first one (a pair that a later fold in the same pass undid)
+  kOpenParen,        // the last '(' that the pass met before the closing character
+  kOpenBar,          // the last '|' that opens, likewise
   kSiteKinds
 };
+static_assert(kClosing == 0 && kSum + 1 == kMarker, "one site kind per step, in their order");
 constexpr unsigned kFirstCarried = kLetter;
 constexpr unsigned kEndCarried = kMarker + 1;
 constexpr unsigned Bit(unsigned kind) { return 1u << kind; }
@@ -60,30 +63,37 @@ static_assert(kSiteKinds == 8, "StepSites starts with one kNone for each kind");
 
 // ---- Characters ----------------------------------------------------------------------------
 
-// A switch on these classes measured 3-5 % faster than a table of what each class notes.
+// The scanner's classes of characters, from the syntax table. A switch on these classes measured
+// 3-5 % faster than a table of what each class notes.
 enum CharClass : unsigned char {
   kPlain, kSign, kPowerChar, kProductChar, kCloseChar, kBarChar, kLetterChar, kOpenChar,
   kViewEnd  // the terminator and ',', which end views; inside one, ',' counts as plain
 };
 
+constexpr CharClass ScannerClass(char c) {
+  switch (KindOf(c)) {
+    case CharKind::kPowerOperator: return kPowerChar;
+    case CharKind::kProductOperator: return kProductChar;
+    case CharKind::kSign: return kSign;
+    case CharKind::kClosing: return kCloseChar;
+    case CharKind::kBar: return kBarChar;
+    case CharKind::kLetter: return kLetterChar;
+    case CharKind::kOpening: return kOpenChar;
+    case CharKind::kSeparator:
+    case CharKind::kEnd: return kViewEnd;
+    default: return kPlain;  // digits, '.', and what is part of nothing
+  }
+}
+
 struct ClassTable {
   CharClass of[256] = {};
   constexpr ClassTable() {
-    of[static_cast<unsigned char>('+')] = of[static_cast<unsigned char>('-')] = kSign;
-    of[static_cast<unsigned char>('_')] = kSign;
-    of[static_cast<unsigned char>('^')] = kPowerChar;
-    of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('/')] = kProductChar;
-    of[static_cast<unsigned char>(')')] = kCloseChar;
-    of[static_cast<unsigned char>('|')] = kBarChar;
-    of[static_cast<unsigned char>('(')] = kOpenChar;
-    of[0] = of[static_cast<unsigned char>(',')] = kViewEnd;
-    for (int c = 'A'; c <= 'Z'; ++c) of[c] = of[c + 32] = kLetterChar;
+    for (int c = 0; c < 256; ++c) of[c] = ScannerClass(static_cast<char>(c));
   }
 };
 constexpr ClassTable kClasses;
 
 constexpr CharClass ClassOf(char c) { return kClasses.of[static_cast<unsigned char>(c)]; }
-constexpr bool IsSign(char c) { return ClassOf(c) == kSign; }
 
 // ---- The scanner ---------------------------------------------------------------------------
 

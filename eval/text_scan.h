@@ -1,16 +1,10 @@
-// Character classes of expression text and the number readers, with the one conversion from
-// decimal text that they share (internal to eval/).
+// The number readers of expression text, with the one conversion from decimal text that they
+// share (internal to eval/).
 #pragma once
 
 #include <cstdint>
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-// The characters of numbers.
-constexpr bool IsNumberChar(char c) { return IsDigit(c) || c == '.'; }
-constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-// Characters a letter run goes on over: codes 'A' (65) to 'z' (122) except '_'.
-constexpr bool IsRunChar(char c) { return c >= 'A' && c <= 'z' && c != '_'; }
-constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+#include "eval/syntax.h"  // IsDigit, IsNumberChar
 
 // ReadNumber on the characters [begin, end) as if a terminator stood at end.
 double ReadNumberIn(const char* begin, const char* end);

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReduceExpression(text.data(), text.size());
   const unsigned char valid = g_valid;
   g_valid = 1;
-  ReduceText(plain.data(), plain.size(), false);
+  ReduceExpression(plain.data(), plain.size(), kPlainProcedure);
   if (valid != g_valid || std::strcmp(text.data(), plain.data()) != 0) __builtin_trap();
 
   // The sites carried from step to step are those a full pass finds, before every step.

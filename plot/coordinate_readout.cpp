@@ -22,14 +22,13 @@ namespace {
 
 // The crosshair picture is centred 15 pixels right of and below the cursor's hotspot.
 constexpr int kAimOffset = 15;
-// Where the guide runs end: the axis origin at the designed client size, whatever the client.
-// Our rule: the guide lines end at the axes of the designed client size, (262, 209), fixed,
-// whatever size the client area has.
-constexpr int kGuideEndColumn = 262;
-constexpr int kGuideEndRow = 209;
+// Where the guide runs end. Our rule: the guide lines end at the axes of the designed client
+// size, (262, 209), where the painter puts them at that size, whatever size the client area has.
+constexpr int kGuideEndColumn = kDesignedClient.right / 2;
+constexpr int kGuideEndRow = kDesignedClient.bottom / 2;
 constexpr int kGuideStep = 2;
 constexpr int kReadoutLeft = 5;
-constexpr int kReadoutTop = 400;
+constexpr int kReadoutTop = kFrameBottom;  // the line under the plot frame
 // The eraser's width in the layer's font (29 blanks) and the height of a line of it.
 constexpr int kReadoutWidth = 85;
 constexpr int kReadoutHeight = 13;

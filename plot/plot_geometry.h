@@ -6,6 +6,9 @@
 
 constexpr int kPixelsPerCm = 32;
 
+// The main dialog's client area at its designed size (its template's 350 x 258 dialog units).
+constexpr CRect kDesignedClient{0, 0, 525, 419};
+
 // The white plot frame spans these rows; the graphs stay strictly inside the band
 // kPlotBandTop < row < bottom - kPlotBandBottomMargin.
 constexpr int kFrameTop = 50;

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Checks that every file includes only from its own layer and the layers below it, and that Qt is
-# included only inside the window-system layer (and the test support that drives it).
+# included only inside the window-system layer (and the test support that drives it). The layers
+# are listed here once: the project's CMakeLists.txt, tests/CMakeLists.txt and the README's table
+# must name them in this order.
 # Usage: tools/check_layers.sh [SOURCE_ROOT]   (default: the project's own tree)
 # A file's layer is the longest folder of the table below that holds it; an include names its
 # folder ("eval/number_text.h"), and a bare name ("app_fixture.h") is the including file's own.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+
+# The layers of the product, bottom to top: each may use those before it.
+layers=(formulas eval types res wnd plot commands app)
 
 # Layer: the folders its files may include from (its own first). Bottom to top.
 declare -A allowed=(
@@ -16,7 +21,7 @@ declare -A allowed=(
   [wnd/qt]="wnd/qt wnd types res"
   [wnd]="wnd wnd/qt types res"
   [plot]="plot eval formulas types wnd"
-  [commands]="commands formulas types wnd"
+  [commands]="commands eval formulas types res wnd"
   [app]="app commands plot wnd types res formulas eval"
   [tests/support]="tests/support wnd wnd/qt types res"
   [tests]="any"
@@ -41,6 +46,37 @@ faults=0
 fault() { echo "$1: $2" >&2; faults=$((faults + 1)); }
 
 cd "$root"
+
+# The layers that a file names, in the order it names them: "add_subdirectory(NAME)" in a
+# CMakeLists.txt, a table row that begins with `NAME/` in the README.
+named_layers() {
+  local file="$1" pattern="$2" name
+  { grep -oE "$pattern" "$file" || true; } | sed -E "s#$pattern#\1#" | while IFS= read -r name; do
+    for layer in "${layers[@]}"; do
+      if [ "$name" = "$layer" ]; then echo "$name"; fi
+    done
+  done | tr '\n' ' '
+}
+# Checks the order in which `file` names the layers against the list; `some` allows a file that
+# leaves some out (tests/ has no folder for every layer).
+check_order() {
+  local file="$1" pattern="$2" some="${3:-}"
+  [ -f "$file" ] || return 0
+  local named expected="" layer
+  named=$(named_layers "$file" "$pattern")
+  for layer in "${layers[@]}"; do
+    if [ -z "$some" ] || [[ " $named" == *" $layer "* ]]; then expected+="$layer "; fi
+  done
+  [ "$named" = "$expected" ] || fault "$file" "names the layers as \"$named\", not as \"$expected\""
+}
+subdirectory='^[[:space:]]*add_subdirectory\(([a-z]+)\)'
+check_order CMakeLists.txt "$subdirectory"
+check_order tests/CMakeLists.txt "$subdirectory" some
+check_order README.md '^\| `([a-z]+)/`'
+for layer in "${layers[@]}"; do
+  [ -n "${allowed[$layer]+set}" ] || fault tools/check_layers.sh "layer $layer has no include list"
+done
+
 while IFS= read -r file; do
   file="${file#./}"
   folder="${file%/*}"
@@ -73,7 +109,7 @@ done < <(find . -path ./.git -prune -o -path './build*' -prune -o \
            \( -name '*.h' -o -name '*.cpp' \) -print | sort)
 
 if [ "$faults" -gt 0 ]; then
-  echo "$faults include(s) against the layering" >&2
+  echo "$faults fault(s) against the layering" >&2
   exit 1
 fi
 echo "includes point only downward"

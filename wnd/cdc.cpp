@@ -9,6 +9,7 @@
 #include "wnd/qt/client_image.h"
 #include "wnd/qt/latin1.h"
 #include "wnd/qt/look.h"
+#include "wnd/qt/text_box.h"
 #include "wnd/qt/wnd_internal.h"
 
 namespace {
@@ -17,23 +18,21 @@ constexpr COLORREF kPen = RGB(0, 0, 0);
 constexpr COLORREF kBrush = RGB(255, 255, 255);
 constexpr COLORREF kTextColour = RGB(0, 0, 0);
 
+}  // namespace
+
 bool TextUsable(const char* text, int length) {
   return text != nullptr && length > 0 && QGuiApplication::instance() != nullptr;
 }
 
-// The text up to length characters, and never past its terminator.
 QString TextOf(const char* text, int length) {
   int count = 0;
   while (count < length && text[count] != '\0') ++count;
   return FromLatin1(text, count);
 }
 
-// The opaque box of a text: as wide as its advance, as high as the font's line.
 QSize BoxOf(const QFontMetrics& metrics, const QString& text) {
   return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
-
-}  // namespace
 
 CDC::CDC(ClientImage& image) : image_(image), bkColour_(RGB(255, 255, 255)) {}
 
@@ -93,11 +92,6 @@ COLORREF CDC::SetBkColor(COLORREF colour) {
   const COLORREF previous = bkColour_;
   bkColour_ = colour & 0x00FFFFFF;
   return previous;
-}
-
-QSize TextBoxSize(const char* text, int length) {
-  if (!TextUsable(text, length)) return QSize(0, 0);
-  return BoxOf(QFontMetrics(ClientTextFont()), TextOf(text, length));
 }
 
 BOOL CDC::TextOut(int x, int y, const char* text, int length) {

@@ -114,7 +114,6 @@ class CWnd : public CCmdTarget {
   // of the client image with the dialog colour. The paint runs from the event loop, not inside
   // this call; requests made before it runs are served by one paint.
   void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
-  void Invalidate(BOOL erase = TRUE) { InvalidateRect(nullptr, erase); }
 
   // Runs the message through the message table now (default processing when no row matches).
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -10,6 +10,7 @@
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
 #include "formulas/formula_list.h"
+#include "tests/eval/painter_xs.h"
 #include "tests/eval/reference_evaluator.h"
 
 namespace {
@@ -115,15 +116,6 @@ TEST(EvaluateFormula, XBeyondTwoTo63IsInvalid) {
   EXPECT_EQ(g_valid, 0);
 }
 
-// Every x the painter uses, at every scale of the lists.
-std::vector<double> PainterXs() {
-  std::vector<double> xs;
-  for (double scale : {0.25, 0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}) {
-    for (double p = -232; p <= 231; ++p) xs.push_back(p / (scale * 32));
-  }
-  return xs;
-}
-
 // The reduction of an instantiated formula in a buffer far larger than the work text; a formula
 // that fits a slot must give the same there as in the work text.
 std::string ReduceUnbounded(const char* formula, double x, int* valid) {
@@ -139,16 +131,16 @@ std::string ReduceUnbounded(const char* formula, double x, int* valid) {
 }
 
 TEST(EvaluateFormula, LongestFormulasEvaluateCompletelyAtPainterXs) {
-  // Repeats `piece` behind `start` as long as the formula stays within a slot's 94 characters.
+  // Repeats `piece` behind `start` as long as the formula stays within the longest one stored.
   auto repeat = [](std::string start, const std::string& piece) {
-    while (start.size() + piece.size() <= 94) start += piece;
+    while (start.size() + piece.size() <= kLongestFormula) start += piece;
     return start;
   };
   std::string nested = "(x)";
-  while (nested.size() + 3 <= 94) nested = "(" + nested + "x)";
+  while (nested.size() + 3 <= kLongestFormula) nested = "(" + nested + "x)";
   const std::string formulas[] = {
-      std::string(94, 'x'),
-      "x" + std::string(93, '9'),
+      std::string(kLongestFormula, 'x'),
+      "x" + std::string(kLongestFormula - 1, '9'),
       repeat("x", "*x"),
       repeat("x", "^x"),
       repeat("ch43", "+ch43"),
@@ -158,7 +150,7 @@ TEST(EvaluateFormula, LongestFormulasEvaluateCompletelyAtPainterXs) {
       repeat("-x", "-x"),
   };
   for (const std::string& formula : formulas) {
-    ASSERT_LE(formula.size(), 94u);
+    ASSERT_LE(formula.size(), kLongestFormula);
     for (double x : PainterXs()) {
       int unboundedValid = 0;
       const std::string expected = ReduceUnbounded(formula.c_str(), x, &unboundedValid);

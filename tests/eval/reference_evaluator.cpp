@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace reference {
 
@@ -234,64 +235,6 @@ void GroupStep(std::string& s, std::size_t c) {
 
 // ---- Named functions ------------------------------------------------------------------------
 
-struct Name {
-  int code;
-  std::size_t length;
-};
-
-// The run ends with `name` (a lower-case word), letter by letter in either case.
-bool EndsWith(const std::string& run, const char* name) {
-  const std::string n(name);
-  if (run.size() < n.size()) return false;
-  for (std::size_t i = 0; i < n.size(); ++i) {
-    if (Lower(run[run.size() - n.size() + i]) != n[i]) return false;
-  }
-  return true;
-}
-
-bool ArcInFront(const std::string& run, const char* name) {
-  const std::string n(name);
-  return run.size() >= n.size() + 3 &&
-         EndsWith(run.substr(0, run.size() - n.size()), "arc");
-}
-
-// The recognition rules in their order; -1 when the run ends with no name.
-int RecogniseCode(const std::string& run) {
-  int code = -1;
-  if (EndsWith(run, "sin")) {
-    code = ArcInFront(run, "sin") ? 7 : 0;
-  } else if (EndsWith(run, "cos")) {
-    code = ArcInFront(run, "cos") ? 8 : 1;
-  } else if (EndsWith(run, "tg")) {
-    code = ArcInFront(run, "tg") ? 9 : 2;
-  }
-  if (EndsWith(run, "ctg")) {
-    if (ArcInFront(run, "ctg")) {
-      code = 10;
-    } else if (code != 9) {
-      code = 3;
-    }
-  } else {
-    static const struct { const char* name; int code; } kRule5[] = {
-        {"sgn", 4}, {"lg", 5}, {"ln", 6}, {"sh", 11}, {"ch", 12}, {"th", 13}};
-    for (const auto& rule : kRule5) {
-      if (EndsWith(run, rule.name)) {
-        code = rule.code;
-        break;
-      }
-    }
-  }
-  if (EndsWith(run, "cth")) code = 14;
-  return code;
-}
-
-Name Recognise(const std::string& run) {
-  static const std::size_t kLength[] = {3, 3, 2, 3, 3, 2, 2, 6, 6, 5, 6, 2, 2, 2, 3};
-  const int code = RecogniseCode(run);
-  if (code < 0) throw Undecided("letter run with no known name: " + run);
-  return {code, kLength[code]};
-}
-
 // th and cth where e^|v| overflows: the quotient tends to the sign of v.
 double HyperbolicQuotient(double v, bool cotangent) {
   if (std::isinf(std::exp(std::fabs(v)))) return v > 0 ? 1 : -1;
@@ -300,29 +243,68 @@ double HyperbolicQuotient(double v, bool cotangent) {
   return cotangent ? sum / difference : difference / sum;
 }
 
-// The value by the table, clearing g_valid outside the function's domain.
-double FunctionValue(int code, double v) {
-  const bool outside = (code == 2 && std::cos(v) == 0) || (code == 3 && std::sin(v) == 0) ||
-                       ((code == 5 || code == 6) && v <= 0) ||
-                       ((code == 7 || code == 8) && (v < -1 || v > 1));
-  if (outside) g_valid = 0;
-  switch (code) {
-    case 0: return std::sin(v);
-    case 1: return std::cos(v);
-    case 2: return std::tan(v);
-    case 3: return 1 / std::tan(v);
-    case 4: return v > 0 ? 1 : (v < 0 ? -1 : v);
-    case 5: return std::log(v) / std::log(10.0);
-    case 6: return std::log(v);
-    case 7: return std::asin(v);
-    case 8: return std::acos(v);
-    case 9: return std::atan(v);
-    case 10: return std::atan(1 / v);
-    case 11: return (std::exp(v) - std::exp(-v)) / 2;
-    case 12: return (std::exp(v) + std::exp(-v)) / 2;
-    case 13: return HyperbolicQuotient(v, false);
-    default: return HyperbolicQuotient(v, true);
+// One row per function: its name and its value, clearing g_valid outside its domain.
+const Function kFunctions[] = {
+    {"sin", [](double v) { return std::sin(v); }},
+    {"cos", [](double v) { return std::cos(v); }},
+    {"tg",
+     [](double v) {
+       if (std::cos(v) == 0) g_valid = 0;
+       return std::tan(v);
+     }},
+    {"ctg",
+     [](double v) {
+       if (std::sin(v) == 0) g_valid = 0;
+       return 1 / std::tan(v);
+     }},
+    {"sgn", [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : v); }},
+    {"lg",
+     [](double v) {
+       if (v <= 0) g_valid = 0;
+       return std::log(v) / std::log(10.0);
+     }},
+    {"ln",
+     [](double v) {
+       if (v <= 0) g_valid = 0;
+       return std::log(v);
+     }},
+    {"arcsin",
+     [](double v) {
+       if (v < -1 || v > 1) g_valid = 0;
+       return std::asin(v);
+     }},
+    {"arccos",
+     [](double v) {
+       if (v < -1 || v > 1) g_valid = 0;
+       return std::acos(v);
+     }},
+    {"arctg", [](double v) { return std::atan(v); }},
+    {"arcctg", [](double v) { return std::atan(1 / v); }},
+    {"sh", [](double v) { return (std::exp(v) - std::exp(-v)) / 2; }},
+    {"ch", [](double v) { return (std::exp(v) + std::exp(-v)) / 2; }},
+    {"th", [](double v) { return HyperbolicQuotient(v, false); }},
+    {"cth", [](double v) { return HyperbolicQuotient(v, true); }},
+};
+
+// The run ends with `name` (a lower-case word), letter by letter in either case.
+bool EndsWith(const std::string& run, const std::string& name) {
+  if (run.size() < name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (Lower(run[run.size() - name.size() + i]) != name[i]) return false;
   }
+  return true;
+}
+
+// The longest name that ends the run.
+const Function& Recognise(const std::string& run) {
+  const Function* found = nullptr;
+  for (const Function& f : kFunctions) {
+    if (EndsWith(run, f.name) && (found == nullptr || f.name.size() > found->name.size())) {
+      found = &f;
+    }
+  }
+  if (found == nullptr) throw Undecided("letter run with no known name: " + run);
+  return *found;
 }
 
 void FunctionStep(std::string& s) {
@@ -330,7 +312,7 @@ void FunctionStep(std::string& s) {
   while (!IsLetter(s[start])) ++start;
   std::size_t e = start;
   while (e < s.size() && IsRunChar(s[e])) ++e;
-  const Name name = Recognise(s.substr(start, e - start));
+  const Function& function = Recognise(s.substr(start, e - start));
   if (e == s.size()) throw Undecided("name with nothing behind it: " + s);
   std::size_t a = e;
   std::string argument;
@@ -342,12 +324,17 @@ void FunctionStep(std::string& s) {
     a += 1;
   }
   while (a < s.size() && IsNumberChar(s[a])) argument += s[a++];
-  const double value = FunctionValue(name.code, ReadNumber(argument));
-  s = s.substr(0, e - name.length) + FormatNumber(value) + s.substr(a);
+  const double value = function.value(ReadNumber(argument));
+  s = s.substr(0, e - function.name.size()) + FormatNumber(value) + s.substr(a);
   ReduceExpression(s);
 }
 
 }  // namespace
+
+const std::vector<Function>& Functions() {
+  static const std::vector<Function> functions(std::begin(kFunctions), std::end(kFunctions));
+  return functions;
+}
 
 void ReduceExpression(std::string& s) {
   NoteLength(s);

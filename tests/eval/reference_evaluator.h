@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace reference {
 
@@ -30,6 +31,14 @@ double ReadNumber(const std::string& text);
 
 // Sign folding, then at most one step, then the whole text again; the final form at the end.
 void ReduceExpression(std::string& text);
+
+// The functions: a name (lower case, matched in either case) and its value, which clears g_valid
+// outside the function's domain. A run of letters applies the longest name that ends it.
+struct Function {
+  std::string name;
+  double (*value)(double);
+};
+const std::vector<Function>& Functions();
 
 // Writes x, e and pi into the formula as number text.
 std::string Instantiate(const std::string& formula, double x);

@@ -3,6 +3,7 @@
 // oracle says "undecided", and the evaluator then has to clear g_valid.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,13 +11,16 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <set>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "eval/evaluate.h"
 #include "eval/number_text.h"
+#include "eval/syntax.h"
 #include "formulas/formula_list.h"
+#include "tests/eval/painter_xs.h"
 #include "tests/eval/reference_evaluator.h"
 
 namespace {
@@ -305,14 +309,6 @@ TEST(ReferenceEvaluation, DocumentedFormulas) {
   EXPECT_EQ(CompareEvaluations("E", 0), "");
 }
 
-std::vector<double> PainterXs() {
-  std::vector<double> xs;
-  for (double s : {0.25, 0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}) {
-    for (int p = -232; p <= 231; ++p) xs.push_back(static_cast<double>(p) / (s * 32));
-  }
-  return xs;
-}
-
 TEST(ReferenceEvaluation, PlotSweepsOfTypicalFormulas) {
   const char* const formulas[] = {
       "x^2", "1-2*x^2", "sin(x)", "1/x", "ln(x)", "log(2,x)", "|x|-1", "x^x", "sgn(x)*x^0.5",
@@ -377,11 +373,12 @@ class FormulaGenerator {
     for (;;) {
       std::string f = Chance(0.2) ? Soup() : Expression(3);
       if (Chance(0.1)) Mutate(f);
-      if (f.size() <= 94) return f;
+      if (f.size() <= kLongestFormula) return f;
     }
   }
 
  private:
+  friend class GeneratorAlphabet;
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   std::size_t Pick(std::size_t n) { return rng_() % n; }
 
@@ -394,11 +391,17 @@ class FormulaGenerator {
     return n;
   }
 
+  // Every operator the evaluator knows (syntax.h); the last one, '_', the steps' own minus sign,
+  // only rarely.
+  std::string Operator() {
+    static_assert(std::end(kOperators)[-1].symbol == '_', "'_' is the last operator");
+    constexpr std::size_t kCount = std::size(kOperators);
+    return std::string(1, kOperators[Pick(Chance(0.05) ? kCount : kCount - 1)].symbol);
+  }
+
+  // Every function the evaluator knows (syntax.h), in any case.
   std::string Name() {
-    static const char* const kNames[] = {"sin", "cos", "tg", "ctg", "sgn", "lg", "ln", "sh",
-                                         "ch", "th", "cth", "arcsin", "arccos", "arctg",
-                                         "arcctg"};
-    std::string name = kNames[Pick(std::size(kNames))];
+    std::string name(kFunctions[Pick(kFunctionCount)].name);
     for (char& c : name) {
       if (Chance(0.2)) c = static_cast<char>(c - 'a' + 'A');
     }
@@ -427,12 +430,9 @@ class FormulaGenerator {
   }
 
   std::string Expression(int depth) {
-    static const char* const kOperators[] = {"+", "-", "*", "/", "^", "_"};
     std::string e = Sign(0.15) + Atom(depth);
     const std::size_t terms = Pick(depth > 0 ? 4 : 2);
-    for (std::size_t i = 0; i < terms; ++i) {
-      e += kOperators[Pick(Chance(0.05) ? 6 : 5)] + Sign(0.1) + Atom(depth);
-    }
+    for (std::size_t i = 0; i < terms; ++i) e += Operator() + Sign(0.1) + Atom(depth);
     return e;
   }
 
@@ -512,6 +512,40 @@ TEST(ReferenceEvaluation, GeneratedFormulasAgree) {
   RecordProperty("undecided", tally.undecided);
   RecordProperty("invalid", tally.invalid);
   EXPECT_EQ(tally.failures, 0);
+}
+
+// The generator draws its names and operators from the evaluator's tables, and the oracle knows
+// the same names: a function or an operator added to the syntax is generated and checked.
+class GeneratorAlphabet {
+ public:
+  static std::set<std::string> Names(FormulaGenerator& g, int draws) {
+    std::set<std::string> names;
+    for (int i = 0; i < draws; ++i) {
+      std::string name = g.Name();
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      names.insert(name);
+    }
+    return names;
+  }
+  static std::set<std::string> Operators(FormulaGenerator& g, int draws) {
+    std::set<std::string> operators;
+    for (int i = 0; i < draws; ++i) operators.insert(g.Operator());
+    return operators;
+  }
+};
+
+TEST(ReferenceEvaluation, GeneratorAndOracleKnowEveryFunctionAndOperator) {
+  std::set<std::string> names;
+  for (const FunctionRow& f : kFunctions) names.insert(std::string(f.name));
+  std::set<std::string> oracleNames;
+  for (const reference::Function& f : reference::Functions()) oracleNames.insert(f.name);
+  EXPECT_EQ(oracleNames, names) << "the reference evaluator needs a row for every function";
+
+  std::set<std::string> operators;
+  for (const OperatorRow& op : kOperators) operators.insert(std::string(1, op.symbol));
+  FormulaGenerator generator(1);
+  EXPECT_EQ(GeneratorAlphabet::Names(generator, 5000), names);
+  EXPECT_EQ(GeneratorAlphabet::Operators(generator, 5000), operators);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // (the sanitizer build of this test checks every access; the guard bytes check it here too).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -10,6 +11,7 @@
 
 #include "eval/evaluate.h"
 #include "eval/checked.h"
+#include "eval/syntax.h"
 #include "formulas/formula_list.h"
 
 namespace {
@@ -38,17 +40,39 @@ TEST(Robustness, ArbitraryBytesEnd) {
   }
 }
 
+// The pieces of random formulas: numbers, x and the constants, every operator and every function
+// of the syntax (syntax.h), brackets, bars, and names and characters that are no part of it.
+std::vector<std::string> FormulaPieces() {
+  std::vector<std::string> pieces = {"x", "x", "e", "pi", "1", "2", "0.5", "10", "."};
+  for (const OperatorRow& op : kOperators) pieces.emplace_back(1, op.symbol);
+  for (const char* piece : {"(", ")", "|", ",", "log(", "arc"}) pieces.emplace_back(piece);
+  for (const FunctionRow& f : kFunctions) pieces.emplace_back(f.name);
+  for (const char* piece : {"X", "P", "E", "y", "9", "99999", "-_", "[", "`"}) {
+    pieces.emplace_back(piece);
+  }
+  return pieces;
+}
+
 std::string RandomFormula(std::mt19937& random) {
-  static const char* const kPieces[] = {
-      "x", "x", "e", "pi", "1", "2", "0.5", "10", ".", "+", "-", "*", "/", "^", "_", "(", ")",
-      "|", ",", "log(", "sin", "cos", "tg", "ctg", "arc", "sh", "ch", "th", "cth", "lg", "ln",
-      "sgn", "X", "P", "E", "y", "9", "99999", "-_", "[", "`"};
-  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  static const std::vector<std::string> kPieces = FormulaPieces();
+  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
   std::uniform_int_distribution<std::size_t> count(1, 60);
   std::string formula;
   for (std::size_t n = count(random); n > 0; --n) formula += kPieces[piece(random)];
   if (formula.size() > 99) formula.resize(99);
   return formula;
+}
+
+// A function or an operator added to the syntax is among the pieces.
+TEST(Robustness, PiecesHoldEveryFunctionAndOperator) {
+  const std::vector<std::string> pieces = FormulaPieces();
+  auto holds = [&](const std::string& piece) {
+    return std::find(pieces.begin(), pieces.end(), piece) != pieces.end();
+  };
+  for (const OperatorRow& op : kOperators) {
+    EXPECT_TRUE(holds(std::string(1, op.symbol))) << op.symbol;
+  }
+  for (const FunctionRow& f : kFunctions) EXPECT_TRUE(holds(std::string(f.name))) << f.name;
 }
 
 TEST(Robustness, RandomFormulasEndAtAnyX) {
@@ -152,10 +176,10 @@ TEST(Robustness, ShortcutsMatchThePlainProcedure) {
       std::memcpy(shortcut.data(), text, length);
       std::vector<char> plain = shortcut;
       g_valid = 1;
-      ReduceText(shortcut.data(), shortcut.size(), true);
+      ReduceExpression(shortcut.data(), shortcut.size());
       const int shortcutValid = g_valid;
       g_valid = 1;
-      ReduceText(plain.data(), plain.size(), false);
+      ReduceExpression(plain.data(), plain.size(), kPlainProcedure);
       EXPECT_STREQ(shortcut.data(), plain.data());
       EXPECT_EQ(shortcutValid, g_valid);
       std::vector<char> checked(length + room, '\0');
@@ -176,10 +200,10 @@ TEST(Robustness, ResumedScansMatchFullScans) {
     std::memcpy(resumed.data(), text.c_str(), text.size() + 1);
     std::memcpy(full.data(), text.c_str(), text.size() + 1);
     g_valid = 1;
-    ReduceText(resumed.data(), resumed.size(), true);
+    ReduceExpression(resumed.data(), resumed.size());
     const int resumedValid = g_valid;
     g_valid = 1;
-    ReduceText(full.data(), full.size(), false);
+    ReduceExpression(full.data(), full.size(), kPlainProcedure);
     ASSERT_STREQ(resumed.data(), full.data()) << text;
     ASSERT_EQ(resumedValid, g_valid) << text;
   }

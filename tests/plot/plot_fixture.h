@@ -14,7 +14,6 @@
 #include "plot/plot_painter.h"
 #include "tests/support/memory_dc.h"
 
-constexpr CRect kDesignedClient{0, 0, 525, 419};
 
 // Stores the formulas as "OK" would and enables plotting.
 inline void Store(std::initializer_list<const char*> formulas) {

@@ -4,9 +4,19 @@
 #include <vector>
 
 #include "eval/evaluate.h"
+#include "res/dialog_template.h"
+#include "res/resource.h"
 #include "tests/plot/plot_fixture.h"
 
 namespace {
+
+// The painter's and the readout's designed size is the main dialog's template, in pixels.
+TEST(PlotGeometry, DesignedClientIsTheDialogTemplate) {
+  const DialogTemplate* dialog = FindDialogTemplate(IDD_PLOT_DIALOG);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(kDesignedClient.right, DialogUnitsToPixelsX(dialog->w));
+  EXPECT_EQ(kDesignedClient.bottom, DialogUnitsToPixelsY(dialog->h));
+}
 
 struct PixelCase {
   int x;

@@ -2,6 +2,7 @@
 
 #include "wnd/qt/client_image.h"
 #include "wnd/qt/look.h"
+#include "wnd/qt/text_box.h"
 #include "wnd/qt/wnd_internal.h"
 
 namespace wndtest_detail {
@@ -23,6 +24,7 @@ CMemoryDC::~CMemoryDC() = default;
 CRect CMemoryDC::ClientRect() const { return CRect{0, 0, image->Width(), image->Height()}; }
 
 CSize TextExtent(const char* text, int length) {
-  const QSize box = TextBoxSize(text, length);
+  if (!TextUsable(text, length)) return CSize{0, 0};
+  const QSize box = BoxOf(QFontMetrics(ClientTextFont()), TextOf(text, length));
   return CSize{box.width(), box.height()};
 }

@@ -313,8 +313,8 @@ TEST(Dialog, InvalidateErasesThenPaintsOnceFromTheLoop) {
     wndtest::ProcessEvents();
     const int before = dialog.paints;
     dialog.m_pDC->SetPixel(60, 300, kBlack);
-    dialog.Invalidate(TRUE);
-    dialog.Invalidate(TRUE);
+    dialog.InvalidateRect(nullptr, TRUE);
+    dialog.InvalidateRect(nullptr, TRUE);
     EXPECT_EQ(dialog.paints, before) << "the paint runs from the loop, not in the call";
     wndtest::ProcessEvents();
     EXPECT_EQ(dialog.paints, before + 1) << "requests made before it runs share one paint";
@@ -322,7 +322,7 @@ TEST(Dialog, InvalidateErasesThenPaintsOnceFromTheLoop) {
     EXPECT_EQ(kDialogColour, RGB(236, 233, 216)) << "the dialogs' face colour";
 
     dialog.m_pDC->SetPixel(60, 300, kBlack);
-    dialog.Invalidate(FALSE);
+    dialog.InvalidateRect(nullptr, FALSE);
     wndtest::ProcessEvents();
     EXPECT_EQ(dialog.seenAtPaint, kBlack);
   });

@@ -1,8 +1,9 @@
 // What the layer's parts share about windows: which toolkit widget a window object stands for,
-// the state of a dialog, and the functions the widgets call back. Layer-internal (includes Qt).
+// the state of a dialog, and the functions the widgets call back. The rooms of a dialog's work
+// declare their own: dialog_build.h, dialog_placement.h, paint_cycle.h, cursor_choice.h.
+// Layer-internal (includes Qt).
 #pragma once
 
-#include <QEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -12,13 +13,13 @@
 #include "wnd/cdc.h"
 #include "wnd/cdialog.h"
 #include "wnd/qt/client_image.h"
+#include "wnd/qt/cursor_choice.h"
+#include "wnd/qt/dialog_placement.h"
 #include "wnd/qt/dialog_widget.h"
+#include "wnd/qt/paint_cycle.h"
 #include "res/dialog_template.h"
 
 class QEventLoop;
-
-// Posted (at low priority, like the window system's paint message) to run a pending paint.
-constexpr int kPaintRequestEvent = QEvent::User + 1;
 
 enum class WndKind { kNone, kDialog, kPushButton, kEditBox, kDropDownList, kStatic };
 
@@ -27,12 +28,6 @@ struct WndLink {
   CDialog* dialog = nullptr;  // the dialog the window belongs to (itself for a dialog)
   int id = 0;
   WndKind kind = WndKind::kNone;
-};
-
-struct CursorChoice {
-  bool arrow = true;
-  HCURSOR cursor = nullptr;
-  bool operator==(const CursorChoice& o) const { return arrow == o.arrow && cursor == o.cursor; }
 };
 
 struct DialogState {
@@ -72,19 +67,7 @@ class WndAccess {
 CDialog* DialogOf(const CWnd& window);
 // The modal dialogs that run now, outermost first.
 std::vector<CDialog*>& ModalStack();
-
-// Paint cycle: erase what was invalidated with erase, WM_PAINT through the table, show.
-void RunPendingPaint(CDialog& dialog);
-// The size of the opaque box CDC::TextOut paints for this text; empty when it draws nothing.
-QSize TextBoxSize(const char* text, int length);
-// Centres the dialog again once the window manager has framed it, so that the frame is centred.
-void FrameKnown(CDialog& dialog);
 // Sends WM_COMMAND with the control's id and the notification code to its dialog.
 void NotifyDialog(CDialog& dialog, int id, UINT code);
-// The cursor the client area shows; applied to the widget at once unless a mouse message is
-// being handled (then when it has been).
-void ChooseCursor(CDialog& dialog, CursorChoice choice);
-void BeginCursorChoice(CDialog& dialog);
 // A command that no table of a dialog took, offered to the application object's table.
 void RouteCommandToApplication(WPARAM wParam, LPARAM lParam);
-void EndCursorChoice(CDialog& dialog);
