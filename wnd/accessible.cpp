@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "wnd/qt/accessible_interfaces.h"
+#include "wnd/qt/announce.h"
 #include "wnd/qt/latin1.h"
 #include "wnd/qt/wnd_internal.h"
 #include "res/resource.h"
@@ -40,4 +41,11 @@ BOOL CAccessiblePart::Create(CDialog& dialog, Kind kind, const CRect& rect) {
 void CAccessiblePart::SetText(const char* text, bool announce) {
   auto* part = dynamic_cast<AccessiblePartWidget*>(WndAccess::Link(*this).widget.data());
   if (part != nullptr) part->SetText(FromLatin1(text), announce);
+}
+
+void CAccessiblePart::Announce() {
+  const WndLink& link = WndAccess::Link(*this);
+  if (link.widget == nullptr || link.dialog == nullptr) return;
+  AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, link.widget->accessibleName(),
+                          link.widget->accessibleDescription());
 }

@@ -30,4 +30,7 @@ class CAccessiblePart : public CWnd {
   // A text part's text. With announce, listeners hear of a change as it happens; without, the
   // text changes silently (to be read when asked for).
   void SetText(const char* text, bool announce);
+  // Says the part's name and description once, now, to a screen reader, whatever has the focus
+  // (a description change alone is heard only on the object that has the focus).
+  void Announce();
 };

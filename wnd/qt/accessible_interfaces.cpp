@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "wnd/qt/announce.h"
 #include "wnd/qt/control_widgets.h"
 #include "wnd/qt/dialog_widget.h"
 
@@ -168,7 +169,7 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
     if (part->PartKind() == AccessiblePartWidget::Kind::kText) return new TextPartInterface(part);
     return new GraphicInterface(part);
   }
-  return nullptr;
+  return AnnouncerInterface(widget);
 }
 
 }  // namespace
