@@ -65,7 +65,9 @@ GraphFacts FactsOf(const GraphTrace& trace, double scaleX) {
     if (v > trace.value[highest]) highest = c;
     int meets = -1;
     if (v == 0.0) {
-      if (previousDot < 0 || trace.value[previousDot] != 0.0) meets = c;
+      // A run of zeros that starts the graph (or a stretch after a gap) lies on the axis; it
+      // meets the axis where it comes from above or below.
+      if (previousDot >= 0 && trace.value[previousDot] != 0.0) meets = c;
     } else if (previousDot >= 0 && trace.value[previousDot] != 0.0 &&
                (v < 0.0) != (trace.value[previousDot] < 0.0)) {
       const double before = trace.value[previousDot];

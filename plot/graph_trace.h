@@ -42,8 +42,9 @@ struct GraphFacts {
   double lowestX = 0.0;
   double highest = 0.0;
   double highestX = 0.0;
-  // Where the graph meets the x axis, left to right: a dot whose value is 0, or a sign change
-  // between two neighbouring dots (at the one nearer 0). A run of zeros meets it once.
+  // Where the graph meets the x axis, left to right: a dot whose value is 0 next to one that is
+  // not (a run of zeros meets it once, at its first dot), or a sign change between two
+  // neighbouring dots (at the one nearer 0).
   std::vector<double> crossingsX;  // the first kFactsListed
   int crossingCount = 0;
   // Runs of columns without a dot between the leftmost and the rightmost dot: the x of the

@@ -27,8 +27,9 @@ class CAccessiblePart : public CWnd {
   // Places the part over rect of the dialog's client area, after the dialog's controls in the
   // order a screen reader walks them. Call it while the dialog is built (OnInitDialog).
   BOOL Create(CDialog& dialog, Kind kind, const CRect& rect);
-  // A text part's text. With announce, listeners hear of a change as it happens; without, the
-  // text changes silently (to be read when asked for).
+  // A text part's text. With announce, listeners hear of a change as it happens, and a screen
+  // reader says a new text that is not empty; without, the text changes silently (to be read
+  // when asked for).
   void SetText(const char* text, bool announce);
   // Says the part's name and description once, now, to a screen reader, whatever has the focus
   // (a description change alone is heard only on the object that has the focus).

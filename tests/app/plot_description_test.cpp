@@ -158,8 +158,8 @@ TEST(PlotDescription, EachFormulaWithItsGraphUntilReset) {
   CMemoryDC dc(525, 419);
   PaintPlot(dc, CRect{0, 0, 525, 419});
   EXPECT_EQ(DescribePlot(),
-            "F(x)=x^2+5: not visible; F(x)=0: from x -7.25 to 7.21, level at 0, "
-            "crosses the x axis at -7.25. Mashtab X 1 cm, Mashtab Y 1 cm");
+            "F(x)=x^2+5: not visible; F(x)=0: from x -7.25 to 7.21, level at 0. "
+            "Mashtab X 1 cm, Mashtab Y 1 cm");
   g_plotEnabled = 0;
   PaintPlot(dc, CRect{0, 0, 525, 419});
   EXPECT_EQ(DescribePlot(), "Mashtab X 1 cm, Mashtab Y 1 cm");

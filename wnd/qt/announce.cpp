@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
@@ -22,6 +23,9 @@ class AnnouncerAccessible : public QAccessibleWidget {
  public:
   explicit AnnouncerAccessible(QWidget* widget)
       : QAccessibleWidget(widget, QAccessible::Notification) {}
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(qApp);
+  }
 };
 
 }  // namespace
@@ -41,6 +45,10 @@ void AnnounceToScreenReaders(QWidget* dialogArea, const QString& name, const QSt
   // Shown again (it never hid): what a screen reader takes as a notification appearing.
   QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+}
+
+bool IsAnnouncer(const QObject* object) {
+  return dynamic_cast<const AnnouncerWidget*>(object) != nullptr;
 }
 
 QAccessibleInterface* AnnouncerInterface(QWidget* widget) {
