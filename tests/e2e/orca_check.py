@@ -130,13 +130,19 @@ SINE_X1 = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x 4.71, highest 0.9
            "crosses the x axis at -6.28, -3.15, 0 and 2 more")
 SINE_X2 = ("F(x)=sinx: from x -3.62 to 3.6, lowest -0.99 at x -1.57, highest 0.99 at x 1.57, "
            "crosses the x axis at -3.14, 0 and 3.14")
-HELP_LINES = (
-    "Karox eq ogtvel hetevyal functianeric. "
-    "     1)  +   -   *   /   ^      2)  (arc) sinx   (arc) cosx   (arc) tgx   (arc) ctgx "
-    "     3)  shx   chx   thx   cthx      4)  log(x,y)   lgx   lnx "
-    "Karox   eq,   vorpes  pakagcer   ev   modul   ogtagorcel   "
-    "hamapatasxanabar   ays   simvolner@    \"( )\",  \"| |\". "
-    "Karox   eq   ogtvel    \"e\"   ev   \"pi\"   hastatunneric.")
+# HELP's caption and lines, as shown, top to bottom.
+HELP_TEXT = " ".join([
+    "HELP",
+    "Karox eq ogtvel hetevyal functianeric.",
+    "     1)  +   -   *   /   ^",
+    "     2)  (arc) sinx   (arc) cosx   (arc) tgx   (arc) ctgx",
+    "     3)  shx   chx   thx   cthx",
+    "     4)  log(x,y)   lgx   lnx",
+    "     5)  sgnx",
+    "Karox   eq,   vorpes  pakagcer   ev   modul   ogtagorcel  ",
+    'hamapatasxanabar   ays   simvolner@    "( )",  "| |".',
+    'Karox   eq   ogtvel    "e"   ev   "pi"   hastatunneric.',
+])
 FORMULA_BOX = ["F(x)=", "selected", "Mutqagreq F(x) text.", "F(x) selected."]
 
 
@@ -160,8 +166,13 @@ def run(session):
     keys("x^2 typed", ["x", "asciicircum", "2"], ["x ", "left shift ", "caret ", "2 "])
     keys("Enter", ["Return"],
          ["return ", "F(x)=x^2"] + plot_said(PARABOLA_X1_Y1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
-    keys("sinx typed", ["BackSpace", "BackSpace", "BackSpace", "s", "i", "n", "x"],
-         ["backspace ", "2", "backspace ", "^", "backspace ", "x", "s ", "i ", "n ", "x "])
+    # "<" puts the bare prompt back (nothing deleted is echoed: how Orca batches deletions
+    # depends on its timing).
+    keys("Tab to <", ["Tab"], ["tab ", "< push button.", "Veradardznum e F(x)="])
+    keys("< pressed", ["space"], ["space "])
+    keys("back into the formula box", ["shift+Tab"], ["left shift "] + FORMULA_BOX)
+    keys("to the end of the box", ["End"], ["Text unselected."])
+    keys("sinx typed", ["s", "i", "n", "x"], ["s ", "i ", "n ", "x "])
     keys("Enter", ["Return"], ["return ", "F(x)=sinx"] + plot_said(
         PARABOLA_X1_Y1 + "; " + SINE_X1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
 
@@ -189,7 +200,7 @@ def run(session):
 
     # HELP from the keyboard, closed with Enter on its OK; then Reset.
     keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
-    keys("HELP opened", ["space"], ["space ", "HELP dialog " + HELP_LINES, "OK push button."])
+    keys("HELP opened", ["space"], ["space ", "HELP dialog " + HELP_TEXT, "OK push button."])
     keys("HELP closed", ["Return"], ["return ", "fxplot dialog.", "HELP push button."])
     keys("back to Reset", ["shift+Tab", "shift+Tab", "shift+Tab"],
          ["left shift ", "Mashtab Y combo box.", "2 cm.", "left shift ", "Mashtab X combo box.",

@@ -49,11 +49,24 @@ class DialogInterface : public QAccessibleWidget {
   }
 };
 
+// Set on a static text whose words are part of its dialog's description.
+constexpr char kDescribesDialog[] = "fxDescribesDialog";
+
 // A static text: a label whose name is the text it shows, blanks and all.
 class StaticTextInterface : public QAccessibleWidget {
  public:
   explicit StaticTextInterface(StaticTextWidget* widget)
       : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if (widget()->property(kDescribesDialog).toBool() && (match & QAccessible::Label)) {
+      found.append({QAccessible::queryAccessibleInterface(widget()->parentWidget()),
+                    QAccessible::Label});
+    }
+    return found;
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -254,6 +267,8 @@ void AccessiblePartWidget::SetText(const QString& text, bool announce) {
   // announcement cutting off the one before.
   if (!text.isEmpty()) AnnounceToScreenReaders(parentWidget(), text, QString());
 }
+
+void MarkAsDescribingItsDialog(QWidget* text) { text->setProperty(kDescribesDialog, true); }
 
 void InstallAccessibleInterfaces() {
   static bool installed = false;
