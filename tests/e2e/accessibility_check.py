@@ -22,8 +22,8 @@ from gi.repository import GLib
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
-LABEL_LINE = ("______________Mutqagreq F(x)-@_______________________________________"
-              "Mashtab__________")
+# The label line as words: its runs of underscores draw a line.
+LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
 MAIN_CONTROLS = [
     ("push button", "OK"),
     ("push button", "Reset"),

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """What the screen reader Orca says while a user drives the program, read from the "SPEECH
-OUTPUT" lines of Orca's debug log: start, Tab through every control, two formulas entered, a
-scale taken with Down on the closed list and one from the open list, the left button held and
-moved over the plot, HELP opened and closed, and Reset.
+OUTPUT" lines of Orca's debug log: start, flat review, Tab through every control, two formulas
+entered, a scale taken with Down on the closed list and one from the open list, the left button
+held and moved over the plot and released, HELP opened and closed, and Reset.
 
 Each step marks the log, acts with xdotool, waits until Orca has said the step's last expected
-words (or has handled the event that the step's silence is about) and its log has gone still,
+words and its log has gone still (a step that must be silent waits for the stillness alone),
 and then compares everything said since the mark with what is expected, in order.
 
 Usage: orca_check.py PROGRAM WORK_DIR (in a session bus with the accessibility bus, X running)
@@ -76,17 +76,14 @@ class OrcaLog:
                 raise Failure(f"Orca's log did not go still within {TIMEOUT:.0f} s")
             time.sleep(0.05)
 
-    def expect(self, what, mark, expected, handled=None):
-        """Waits for the last expected utterance (or, with handled, for the log line that says
-        Orca has finished with that event), then for the log to go still; then compares."""
+    def expect(self, what, mark, expected):
+        """Waits for the last expected utterance (if any), then for the log to go still; then
+        compares."""
         if expected:
             def heard():
                 said = self.said(mark)
                 return len(said) >= len(expected) and expected[-1] in said
             self.wait(f"{what}: Orca saying {expected[-1]!r}", heard)
-        if handled:
-            self.wait(f"{what}: Orca handling {handled!r}",
-                      lambda: any(handled in line for line in self.lines()[mark:]))
         self.wait_still()
         said = self.said(mark)
         if said != expected:
@@ -103,13 +100,15 @@ class Session:
         self.log = log
         self.window = window
 
-    def step(self, what, action, expected, handled=None):
+    def step(self, what, action, expected):
         mark = self.log.mark()
         action()
-        self.log.expect(what, mark, expected, handled)
+        self.log.expect(what, mark, expected)
 
-    def keys(self, what, keys, expected, handled=None):
-        self.step(what, lambda: xdotool("key", "--delay", "100", *keys), expected, handled)
+    def keys(self, what, keys, expected):
+        """Several keys only where each is only echoed: what a key makes Orca say besides its
+        echo may come before or after the next key's echo."""
+        self.step(what, lambda: xdotool("key", "--delay", "100", *keys), expected)
 
     def pointer(self, x, y):
         xdotool("mousemove", "--window", self.window, str(x), str(y))
@@ -143,11 +142,18 @@ HELP_TEXT = " ".join([
     'hamapatasxanabar   ays   simvolner@    "( )",  "| |".',
     'Karox   eq   ogtvel    "e"   ev   "pi"   hastatunneric.',
 ])
+LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
 FORMULA_BOX = ["F(x)=", "selected", "Mutqagreq F(x) text.", "F(x) selected."]
 
 
 def run(session):
     step, keys = session.step, session.keys
+    # Flat review, line by line from the focus: the label line is read as words.
+    keys("flat review: the current line", ["KP_Up"], ["F(x)= < OK Mashtab X Mashtab Y"])
+    keys("flat review: the next line", ["KP_Page_Up"], ["Mutqagreq F(x)-@ Mashtab"])
+    keys("flat review: the plot", ["KP_Page_Up"], ["Grafik"])
+    keys("flat review: the last line", ["KP_Page_Up"], ["Reset HELP"])
+
     # The controls in tab order, from "OK" round to "OK".
     keys("Tab to Reset", ["Tab"], ["tab ", "Reset push button."])
     keys("Tab to the x scale", ["Tab"], ["tab ", "Mashtab X combo box.", "1 cm."])
@@ -160,8 +166,8 @@ def run(session):
 
     # Two formulas, each typed behind the prompt and plotted with Enter; OK writes the box's
     # text anew, which is said.
-    keys("back into the formula box", ["shift+Tab", "shift+Tab"],
-         ["left shift ", "< push button.", "Veradardznum e F(x)=", "left shift "] + FORMULA_BOX)
+    keys("back to <", ["shift+Tab"], ["left shift ", "< push button.", "Veradardznum e F(x)="])
+    keys("back into the formula box", ["shift+Tab"], ["left shift "] + FORMULA_BOX)
     keys("to the end of the box", ["End"], ["Text unselected."])
     keys("x^2 typed", ["x", "asciicircum", "2"], ["x ", "left shift ", "caret ", "2 "])
     keys("Enter", ["Return"],
@@ -177,9 +183,9 @@ def run(session):
         PARABOLA_X1_Y1 + "; " + SINE_X1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
 
     # The x scale: Down on the closed list says the new item; Enter plots in the new scale.
-    keys("back to the x scale", ["shift+Tab", "shift+Tab", "shift+Tab"],
-         ["left shift ", "HELP push button.", "left shift ", "Mashtab Y combo box.", "1 cm.",
-          "left shift ", "Mashtab X combo box.", "1 cm."])
+    keys("back to HELP", ["shift+Tab"], ["left shift ", "HELP push button."])
+    keys("back to the y scale", ["shift+Tab"], ["left shift ", "Mashtab Y combo box.", "1 cm."])
+    keys("back to the x scale", ["shift+Tab"], ["left shift ", "Mashtab X combo box.", "1 cm."])
     keys("Down on the closed list", ["Down"], ["notification Mashtab X.", "2 cm."])
     keys("Enter", ["Return"], ["return "] + plot_said(
         PARABOLA_X1_Y1 + "; " + SINE_X2 + ". Mashtab X 2 cm, Mashtab Y 1 cm"))
@@ -201,10 +207,10 @@ def run(session):
     # HELP from the keyboard, closed with Enter on its OK; then Reset.
     keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
     keys("HELP opened", ["space"], ["space ", "HELP dialog " + HELP_TEXT, "OK push button."])
-    keys("HELP closed", ["Return"], ["return ", "fxplot dialog.", "HELP push button."])
-    keys("back to Reset", ["shift+Tab", "shift+Tab", "shift+Tab"],
-         ["left shift ", "Mashtab Y combo box.", "2 cm.", "left shift ", "Mashtab X combo box.",
-          "2 cm.", "left shift ", "Reset push button."])
+    keys("HELP closed", ["Return"], ["return ", "fxplot dialog " + LABEL_LINE + ".", "HELP push button."])
+    keys("back to the y scale", ["shift+Tab"], ["left shift ", "Mashtab Y combo box.", "2 cm."])
+    keys("back to the x scale", ["shift+Tab"], ["left shift ", "Mashtab X combo box.", "2 cm."])
+    keys("back to Reset", ["shift+Tab"], ["left shift ", "Reset push button."])
     keys("Reset pressed", ["space"], ["space "] + plot_said("Mashtab X 2 cm, Mashtab Y 2 cm"))
 
 
@@ -236,7 +242,12 @@ def main():
     orca = start_orca(work_dir, log.path)
     program_process = None
     try:
-        log.wait("Orca starting", lambda: "Screen reader on." in log.said(0))
+        def started():
+            if orca.poll() is not None:  # for one, another Orca of this user is running
+                with open(os.path.join(work_dir, "orca.out")) as out:
+                    raise Failure(f"Orca ended at its start: {out.read().strip()}")
+            return "Screen reader on." in log.said(0)
+        log.wait("Orca starting", started)
         log.wait_still()
         runtime = os.path.join(work_dir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -251,7 +262,7 @@ def main():
             ["timeout", str(TIMEOUT), "xdotool", "search", "--sync", "--onlyvisible", "--pid",
              str(program_process.pid)], check=True, capture_output=True, text=True
         ).stdout.split()[0]
-        log.expect("start", mark, ["fxplot dialog.", "OK push button."])
+        log.expect("start", mark, ["fxplot dialog " + LABEL_LINE + ".", "OK push button."])
         run(Session(log, window))
     except (Failure, subprocess.CalledProcessError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

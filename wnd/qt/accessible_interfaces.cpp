@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 
 #include "wnd/qt/announce.h"
 #include "wnd/qt/control_widgets.h"
@@ -68,11 +69,19 @@ class StaticTextInterface : public QAccessibleWidget {
     return found;
   }
 
+  // A run of underscores draws a line, not letters: it is read as a gap between the words.
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      return static_cast<StaticTextWidget*>(widget())->Text();
+      return WordsOf(static_cast<StaticTextWidget*>(widget())->Text());
     }
     return QAccessibleWidget::text(t);
+  }
+
+  static QString WordsOf(const QString& shown) {
+    if (!shown.contains(QStringLiteral("__"))) return shown;
+    QString words = shown;
+    words.replace(QRegularExpression(QStringLiteral("_{2,}")), QStringLiteral(" "));
+    return words.trimmed();
   }
 };
 
