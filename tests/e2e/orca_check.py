@@ -143,7 +143,7 @@ HELP_TEXT = " ".join([
     'Karox   eq   ogtvel    "e"   ev   "pi"   hastatunneric.',
 ])
 LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
-FORMULA_BOX = ["F(x)=", "selected", "Mutqagreq F(x) text.", "F(x) selected."]
+FORMULA_BOX = ["Mutqagreq F(x) text.", "F(x)= selected."]
 
 
 def run(session):
@@ -160,6 +160,9 @@ def run(session):
     keys("Tab to the y scale", ["Tab"], ["tab ", "Mashtab Y combo box.", "1 cm."])
     keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
     keys("Tab into the formula box", ["Tab"], ["tab "] + FORMULA_BOX)
+    keys("Insert+KP_Begin in the formula box", ["Insert+KP_Begin"],
+         ["fxplot dialog " + LABEL_LINE] + FORMULA_BOX)
+    keys("where am I in the formula box", ["KP_Enter"], ["return "] + FORMULA_BOX)
     keys("Tab to <", ["Tab"],
          ["tab ", "Text unselected.", "< push button.", "Veradardznum e F(x)="])
     keys("Tab to OK", ["Tab"], ["tab ", "OK push button."])
@@ -170,6 +173,8 @@ def run(session):
     keys("back into the formula box", ["shift+Tab"], ["left shift "] + FORMULA_BOX)
     keys("to the end of the box", ["End"], ["Text unselected."])
     keys("x^2 typed", ["x", "asciicircum", "2"], ["x ", "left shift ", "caret ", "2 "])
+    keys("Insert+KP_Begin with F(x)=x^2 in the box", ["Insert+KP_Begin"],
+         ["fxplot dialog " + LABEL_LINE, "Mutqagreq F(x) text.", "F(x)=x^2."])
     keys("Enter", ["Return"],
          ["return ", "F(x)=x^2"] + plot_said(PARABOLA_X1_Y1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
     # "<" puts the bare prompt back (nothing deleted is echoed: how Orca batches deletions

@@ -7,6 +7,7 @@
 
 #include "wnd/qt/announce.h"
 #include "wnd/qt/control_widgets.h"
+#include "wnd/qt/edit_box_interface.h"
 #include "wnd/qt/dialog_widget.h"
 
 namespace {
@@ -244,6 +245,7 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
     if (part->PartKind() == AccessiblePartWidget::Kind::kText) return new TextPartInterface(part);
     return new GraphicInterface(part);
   }
+  if (QAccessibleInterface* box = EditBoxInterface(widget)) return box;
   return AnnouncerInterface(widget);
 }
 
