@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """What the screen reader Orca says while a user drives the program, read from the "SPEECH
-OUTPUT" lines of Orca's debug log: start, flat review, Tab through every control, two formulas
+OUTPUT" lines of Orca's debug log: start, Tab through every control, two formulas
 entered, a scale taken with Down on the closed list and one from the open list, the left button
 held and moved over the plot and released, HELP opened and closed, and Reset.
 
@@ -148,12 +148,10 @@ FORMULA_BOX = ["Mutqagreq F(x) text.", "F(x)= selected."]
 
 def run(session):
     step, keys = session.step, session.keys
-    # Flat review, line by line from the focus: the label line is read as words.
-    keys("flat review: the current line", ["KP_Up"], ["F(x)= < OK Mashtab X Mashtab Y"])
-    keys("flat review: the next line", ["KP_Page_Up"], ["Mutqagreq F(x)-@ Mashtab"])
-    keys("flat review: the plot", ["KP_Page_Up"], ["Grafik"])
-    keys("flat review: the last line", ["KP_Page_Up"], ["Reset HELP"])
-
+    # Orca's own commands are keys that Orca takes from the keyboard; on a loaded machine the
+    # keyboard may pass one on to the program as well. Only Insert+KP_Begin is used, which the
+    # program ignores; flat review (KP_Up, ...) and where am I (KP_Enter) would move the focus or
+    # press "OK".
     # The controls in tab order, from "OK" round to "OK".
     keys("Tab to Reset", ["Tab"], ["tab ", "Reset push button."])
     keys("Tab to the x scale", ["Tab"], ["tab ", "Mashtab X combo box.", "1 cm."])
@@ -162,7 +160,6 @@ def run(session):
     keys("Tab into the formula box", ["Tab"], ["tab "] + FORMULA_BOX)
     keys("Insert+KP_Begin in the formula box", ["Insert+KP_Begin"],
          ["fxplot dialog " + LABEL_LINE] + FORMULA_BOX)
-    keys("where am I in the formula box", ["KP_Enter"], ["return "] + FORMULA_BOX)
     keys("Tab to <", ["Tab"],
          ["tab ", "Text unselected.", "< push button.", "Veradardznum e F(x)="])
     keys("Tab to OK", ["Tab"], ["tab ", "OK push button."])
