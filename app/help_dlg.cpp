@@ -1,6 +1,7 @@
 #include "app/help_dlg.h"
 
 #include "res/resource.h"
+#include "wnd/accessible.h"
 
 CHelpDlg::CHelpDlg() : CDialog(IDD_HELP, nullptr) {}
 
@@ -13,3 +14,11 @@ const MessageMap* CHelpDlg::GetMessageMap() const {
 }
 
 void CHelpDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+// A screen reader says all of it on opening: the caption, every line (the short ones too), then
+// "OK", where the focus is.
+BOOL CHelpDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  DescribeDialogByItsTexts(*this);
+  return TRUE;
+}

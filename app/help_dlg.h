@@ -12,4 +12,5 @@ class CHelpDlg : public CDialog {
  protected:
   const MessageMap* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
 };

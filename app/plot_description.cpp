@@ -1,7 +1,10 @@
 #include "app/plot_description.h"
 
+#include <vector>
+
 #include "eval/number_text.h"
 #include "formulas/formula_list.h"
+#include "plot/graph_trace.h"
 #include "plot/plot_painter.h"
 #include "res/accessible_texts.h"
 
@@ -13,6 +16,62 @@ std::string ScaleWords(const char* name, double scale, const char* scaleText) {
   return std::string(name) + ' ' + FormatNumber(scale).text + ' ' + kScaleUnit;
 }
 
+// A value as the readout writes it (two decimals, truncated), without a sign on a zero.
+std::string Number(double value) {
+  char text[16];
+  FormatCoordinate(value, text);
+  return std::string(text) == "-0" ? "0" : text;
+}
+
+// "a", "a and b", "a, b and c", "a, b, c and 2 more".
+std::string Listing(const std::vector<std::string>& items, int count) {
+  std::string words;
+  const int listed = static_cast<int>(items.size());
+  for (int i = 0; i < listed; ++i) {
+    const bool lastWord = i == listed - 1 && count == listed;
+    words += i == 0 ? "" : (lastWord ? " and " : ", ");
+    words += items[i];
+  }
+  if (count > listed) words += " and " + std::to_string(count - listed) + " more";
+  return words;
+}
+
+// "lowest 0 at x 0", "highest 4.64 at both ends".
+std::string ExtremeWords(const char* which, double value, double x, const GraphFacts& facts) {
+  const std::string said = Number(value);
+  const bool bothEnds = facts.fromX != facts.toX && Number(facts.fromValue) == said &&
+                        Number(facts.toValue) == said;
+  return std::string(which) + ' ' + said + (bothEnds ? " at both ends" : " at x " + Number(x));
+}
+
+// What the latest paint showed of one graph: ": from x -2.15 to 2.15, lowest 0 at x 0, highest
+// 4.64 at both ends, crosses the x axis at 0", or ": not visible".
+std::string GraphWords(const GraphFacts& facts) {
+  if (!facts.visible) return ": not visible";
+  std::string words = ": from x " + Number(facts.fromX) + " to " + Number(facts.toX);
+  if (Number(facts.lowest) == Number(facts.highest)) {
+    words += ", level at " + Number(facts.lowest);
+  } else {
+    words += ", " + ExtremeWords("lowest", facts.lowest, facts.lowestX, facts);
+    words += ", " + ExtremeWords("highest", facts.highest, facts.highestX, facts);
+  }
+  if (facts.crossingCount > 0) {
+    std::vector<std::string> places;
+    for (double x : facts.crossingsX) places.push_back(Number(x));
+    words += ", crosses the x axis at " + Listing(places, facts.crossingCount);
+  }
+  if (facts.gapCount > 0) {
+    std::vector<std::string> gaps;
+    for (std::size_t i = 0; i < facts.gapsFromX.size(); ++i) {
+      const std::string from = Number(facts.gapsFromX[i]);
+      const std::string to = Number(facts.gapsToX[i]);
+      gaps.push_back(from == to ? "at x " + from : "from x " + from + " to " + to);
+    }
+    words += ", no points " + Listing(gaps, facts.gapCount);
+  }
+  return words;
+}
+
 std::string FormulaWords(int count) {
   const bool oneByOne = count <= kFormulasNamedOneByOne;
   std::string words = oneByOne ? "" : std::to_string(count) + ' ' + kFormulaPrompt;
@@ -22,6 +81,7 @@ std::string FormulaWords(int count) {
     // An empty formula keeps its prompt, so that it is heard at all.
     if (oneByOne || g_formulas[f][0] == '\0') words += kFormulaPrompt;
     words += g_formulas[f];
+    if (f < TracedGraphCount()) words += GraphWords(FactsOfTrace(f));
   }
   return words;
 }

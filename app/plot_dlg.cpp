@@ -17,7 +17,8 @@ CPlotDlg::CPlotDlg(CWnd* pParent)
       m_nScaleY(2),
       m_strFormula(kFormulaPrompt),
       m_hIcon(LoadIconResource(IDR_MAINFRAME)),
-      m_hCursor(LoadCursorResource(IDC_CROSSHAIR)) {}
+      m_hCursor(LoadCursorResource(IDC_CROSSHAIR)),
+      m_announcePlot(false) {}
 
 CPlotDlg::~CPlotDlg() {
   if (m_pDC != nullptr) ReleaseDC(m_pDC);
@@ -90,16 +91,25 @@ void CPlotDlg::OnPaint() {
   CRect client;
   GetClientRect(&client);
   PaintPlot(*m_pDC, client);
-  // Listeners hear of a new description only: "OK", "Reset" or a new scale.
+  // Listeners hear of a new description only: "OK", "Reset" or a new scale. After "OK" and
+  // "Reset" it is said aloud, whatever has the focus.
   SetAccessibleDescription(m_plotPart, DescribePlot().c_str());
+  if (m_announcePlot) m_plotPart.Announce();
+  m_announcePlot = false;
   m_readoutPart.SetText("", false);  // a repaint wipes the readout line
 }
 
 HICON CPlotDlg::OnQueryDragIcon() { return m_hIcon; }
 
-void CPlotDlg::OnPlot() { OnPlotCommand(*this, m_editFormula, m_comboScaleX, m_comboScaleY); }
+void CPlotDlg::OnPlot() {
+  OnPlotCommand(*this, m_editFormula, m_comboScaleX, m_comboScaleY);
+  m_announcePlot = true;
+}
 
-void CPlotDlg::OnReset() { OnResetCommand(*this); }
+void CPlotDlg::OnReset() {
+  OnResetCommand(*this);
+  m_announcePlot = true;
+}
 
 void CPlotDlg::OnHelpButton() {
   CHelpDlg dlg;

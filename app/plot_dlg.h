@@ -24,6 +24,8 @@ class CPlotDlg : public CDialog {
   // the readout line, read out while the left button is held.
   CAccessiblePart m_plotPart;
   CAccessiblePart m_readoutPart;
+  // "OK" or "Reset" was pressed: the next paint says the plot's new description aloud.
+  bool m_announcePlot;
 
  protected:
   const MessageMap* GetMessageMap() const override;

@@ -5,6 +5,7 @@
 
 #include "eval/evaluate.h"
 #include "formulas/formula_list.h"
+#include "plot/graph_trace.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -12,8 +13,6 @@ namespace {
 // Ticks reach this many centimetres from the origin, on each side.
 constexpr double kTickReachX = 7.0;
 constexpr double kTickReachY = 4.0;
-// Half the number of graph columns: offsets -232 to 231 from the origin column.
-constexpr int kGraphHalfWidth = 232;
 // A scale so small that its ticks would number more than this is not ticked at all, so a
 // corrupt scale cannot stall the paint.
 constexpr double kMaxTickIndex = 100000.0;
@@ -69,25 +68,31 @@ void DrawTicks(CDC& dc, int cx, int cy) {
   });
 }
 
-// One graph: a dot per column where -F(x) lands strictly inside the plot band.
-void DrawGraph(CDC& dc, int bottom, int cx, int cy, double sx, double sy) {
+// One graph: a dot per column where -F(x) lands strictly inside the plot band. Each column's
+// value and what became of it go into trace, for the plot's description.
+void DrawGraph(CDC& dc, int bottom, int cx, int cy, double sx, double sy, GraphTrace& trace) {
   for (int p = -kGraphHalfWidth; p < kGraphHalfWidth; ++p) {
     const double x = p / (sx * kPixelsPerCm);
     const double v = EvaluateFormula(x);
+    const int column = p + kGraphHalfWidth;
+    trace.value[column] = -v;
+    trace.kind[column] = g_valid == 0 ? ColumnKind::kNoValue : ColumnKind::kOffPlot;
     long long offset = 0;
     if (!TruncateToInt(v * sy * kPixelsPerCm, offset)) continue;  // far outside the band
     const long long y = cy + offset;
     if (kPlotBandTop < y && y < bottom - kPlotBandBottomMargin) {
       dc.SetPixel(cx + p, static_cast<int>(y), kBlack);
+      if (g_valid != 0) trace.kind[column] = ColumnKind::kDot;
     }
   }
 }
 
 void DrawGraphs(CDC& dc, int bottom, int cx, int cy) {
   const int count = DrawnFormulaCount();
+  BeginTraces(count, g_scaleX);
   for (int f = 0; f < count; ++f) {
     g_currentFormula = f;
-    DrawGraph(dc, bottom, cx, cy, g_scaleX, g_scaleY);
+    DrawGraph(dc, bottom, cx, cy, g_scaleX, g_scaleY, TraceToFill(f));
   }
 }
 

@@ -10,7 +10,8 @@ test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-de
   libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils weston openbox appstream
   desktop-file-utils locales libxfixes-dev gdb
   groff-base mandoc
-  at-spi2-core python3-pyatspi dbus)
+  at-spi2-core python3-pyatspi dbus
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;

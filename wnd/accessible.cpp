@@ -1,8 +1,12 @@
 #include "wnd/accessible.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "wnd/qt/accessible_interfaces.h"
+#include "wnd/qt/announce.h"
+#include "wnd/qt/control_widgets.h"
 #include "wnd/qt/latin1.h"
 #include "wnd/qt/wnd_internal.h"
 #include "res/resource.h"
@@ -19,6 +23,24 @@ void SetAccessibleDescription(CWnd& window, const char* description) {
   if (widget != nullptr && widget->accessibleDescription() != text) {
     widget->setAccessibleDescription(text);
   }
+}
+
+void DescribeDialogByItsTexts(CDialog& dialog) {
+  QWidget* window = WndAccess::State(dialog).widget;
+  if (window == nullptr) return;
+  std::vector<StaticTextWidget*> texts;
+  for (QObject* child : window->children()) {
+    if (auto* text = dynamic_cast<StaticTextWidget*>(child)) texts.push_back(text);
+  }
+  std::stable_sort(texts.begin(), texts.end(), [](const QWidget* a, const QWidget* b) {
+    return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+  });
+  QStringList lines;
+  for (StaticTextWidget* text : texts) {
+    lines.append(text->Text());
+    MarkAsDescribingItsDialog(text);
+  }
+  window->setAccessibleDescription(lines.join(u' '));
 }
 
 BOOL CAccessiblePart::Create(CDialog& dialog, Kind kind, const CRect& rect) {
@@ -40,4 +62,11 @@ BOOL CAccessiblePart::Create(CDialog& dialog, Kind kind, const CRect& rect) {
 void CAccessiblePart::SetText(const char* text, bool announce) {
   auto* part = dynamic_cast<AccessiblePartWidget*>(WndAccess::Link(*this).widget.data());
   if (part != nullptr) part->SetText(FromLatin1(text), announce);
+}
+
+void CAccessiblePart::Announce() {
+  const WndLink& link = WndAccess::Link(*this);
+  if (link.widget == nullptr || link.dialog == nullptr) return;
+  AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, link.widget->accessibleName(),
+                          link.widget->accessibleDescription());
 }

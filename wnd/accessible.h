@@ -15,6 +15,12 @@ void SetAccessibleName(CWnd& window, const char* name);
 // A longer word on what the dialog or control does. Listeners hear of a change (only of one).
 void SetAccessibleDescription(CWnd& window, const char* description);
 
+// The dialog's description becomes all its static texts, in reading order (top to bottom, then
+// left to right), and the texts say that they describe the dialog: a screen reader that says a
+// dialog with the texts it finds in it says them all, short ones too, when the dialog opens.
+// Call it while the dialog is built (OnInitDialog).
+void DescribeDialogByItsTexts(CDialog& dialog);
+
 // A part of a dialog's client image that a screen reader sees as an object of its own. It covers
 // no pixel and takes no input: the dialog's mouse messages over it stay the dialog's. It stands
 // for nothing before Create and after its dialog has ended.
@@ -27,7 +33,11 @@ class CAccessiblePart : public CWnd {
   // Places the part over rect of the dialog's client area, after the dialog's controls in the
   // order a screen reader walks them. Call it while the dialog is built (OnInitDialog).
   BOOL Create(CDialog& dialog, Kind kind, const CRect& rect);
-  // A text part's text. With announce, listeners hear of a change as it happens; without, the
-  // text changes silently (to be read when asked for).
+  // A text part's text. With announce, listeners hear of a change as it happens, and a screen
+  // reader says a new text that is not empty; without, the text changes silently (to be read
+  // when asked for).
   void SetText(const char* text, bool announce);
+  // Says the part's name and description once, now, to a screen reader, whatever has the focus
+  // (a description change alone is heard only on the object that has the focus).
+  void Announce();
 };

@@ -22,8 +22,8 @@ from gi.repository import GLib
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
-LABEL_LINE = ("______________Mutqagreq F(x)-@_______________________________________"
-              "Mashtab__________")
+# The label line as words: its runs of underscores draw a line.
+LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
 MAIN_CONTROLS = [
     ("push button", "OK"),
     ("push button", "Reset"),
@@ -53,6 +53,13 @@ HELP_CONTROLS = [
     ("label", "HELP"),
     ("label", "     3)  shx   chx   thx   cthx"),
 ]
+# What the plot's description says of each graph (at 1 cm a unit, unless said).
+PARABOLA = ("F(x)=x^2: from x -2.15 to 2.15, lowest 0 at x 0, highest 4.64 at both ends, "
+            "crosses the x axis at 0")
+PARABOLA_Y2 = ("F(x)=x^2: from x -1.5 to 1.5, lowest 0 at x 0, highest 2.25 at both ends, "
+               "crosses the x axis at 0")
+SINE = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x 4.71, highest 0.99 at x -4.71, "
+        "crosses the x axis at -6.28, -3.15, 0 and 2 more")
 SCALE_X_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm", "5 cm", "6 cm", "7 cm"]
 SCALE_Y_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm"]
 
@@ -298,9 +305,11 @@ def run(program, work_dir):
         check_help(application, main_dialog)
 
         session = Session(events, window, main_dialog)
-        session.plot_formula("F(x)=x^2", "F(x)=x^2. Mashtab X 1 cm, Mashtab Y 1 cm")
-        session.plot_formula("F(x)=sinx", "F(x)=x^2; F(x)=sinx. Mashtab X 1 cm, Mashtab Y 1 cm")
-        session.choose_next_y_scale("F(x)=x^2; F(x)=sinx. Mashtab X 1 cm, Mashtab Y 2 cm")
+        session.plot_formula("F(x)=x^2", PARABOLA + ". Mashtab X 1 cm, Mashtab Y 1 cm")
+        session.plot_formula("F(x)=sinx",
+                             PARABOLA + "; " + SINE + ". Mashtab X 1 cm, Mashtab Y 1 cm")
+        session.choose_next_y_scale(
+            PARABOLA_Y2 + "; " + SINE + ". Mashtab X 1 cm, Mashtab Y 2 cm")
         release = session.hold_and_release("(1 , 0.5)", "(-0.37 , -0.64)")
         session.reset_after_release(release, "Mashtab X 1 cm, Mashtab Y 2 cm")
     finally:

@@ -3,16 +3,46 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 
+#include "wnd/qt/announce.h"
 #include "wnd/qt/control_widgets.h"
+#include "wnd/qt/edit_box_interface.h"
 #include "wnd/qt/dialog_widget.h"
 
 namespace {
 
-// A dialog window; one that blocks its owner says so.
+// A dialog window; one that blocks its owner says so. Its announcer is not one of its children.
 class DialogInterface : public QAccessibleWidget {
  public:
   explicit DialogInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Dialog) {}
+
+  int childCount() const override {
+    int count = QAccessibleWidget::childCount();
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      const QAccessibleInterface* found = QAccessibleWidget::child(i);
+      if (found != nullptr && IsAnnouncer(found->object())) --count;
+    }
+    return count;
+  }
+  QAccessibleInterface* child(int index) const override {
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface* found = QAccessibleWidget::child(i);
+      if (found != nullptr && IsAnnouncer(found->object())) continue;
+      if (index-- == 0) return found;
+    }
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr || IsAnnouncer(child->object())) return -1;
+    int index = 0;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface* found = QAccessibleWidget::child(i);
+      if (found == child) return index;
+      if (found != nullptr && !IsAnnouncer(found->object())) ++index;
+    }
+    return -1;
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -21,17 +51,38 @@ class DialogInterface : public QAccessibleWidget {
   }
 };
 
+// Set on a static text whose words are part of its dialog's description.
+constexpr char kDescribesDialog[] = "fxDescribesDialog";
+
 // A static text: a label whose name is the text it shows, blanks and all.
 class StaticTextInterface : public QAccessibleWidget {
  public:
   explicit StaticTextInterface(StaticTextWidget* widget)
       : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if (widget()->property(kDescribesDialog).toBool() && (match & QAccessible::Label)) {
+      found.append({QAccessible::queryAccessibleInterface(widget()->parentWidget()),
+                    QAccessible::Label});
+    }
+    return found;
+  }
+
+  // A run of underscores draws a line, not letters: it is read as a gap between the words.
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      return static_cast<StaticTextWidget*>(widget())->Text();
+      return WordsOf(static_cast<StaticTextWidget*>(widget())->Text());
     }
     return QAccessibleWidget::text(t);
+  }
+
+  static QString WordsOf(const QString& shown) {
+    if (!shown.contains(QStringLiteral("__"))) return shown;
+    QString words = shown;
+    words.replace(QRegularExpression(QStringLiteral("_{2,}")), QStringLiteral(" "));
+    return words.trimmed();
   }
 };
 
@@ -81,6 +132,27 @@ class ReadOnlyLine : public QAccessibleTextInterface {
   }
 };
 
+// Tells whether the key press being handled reached the list while it was closed: the arrow
+// keys then choose another item without a word from a screen reader, which speaks of a choice
+// in the open list on its own.
+class ClosedListKeys : public QObject {
+ public:
+  explicit ClosedListKeys(QComboBox* list) : QObject(list), list_(list) {
+    list->installEventFilter(this);
+  }
+  bool Handling() const { return handling_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    handling_ = event->type() == QEvent::KeyPress && !list_->view()->isVisible();
+    return false;
+  }
+
+ private:
+  QComboBox* list_;
+  bool handling_ = false;
+};
+
 // A drop-down list named by the program, not by its selected item (the toolkit's own list
 // takes the item as its name on this platform); the item is its value and its text, which
 // announces each new choice. The list of items is its one child, as with the toolkit's lists.
@@ -88,11 +160,16 @@ class DropDownListInterface : public QAccessibleWidget, public ReadOnlyLine {
  public:
   explicit DropDownListInterface(QComboBox* widget)
       : QAccessibleWidget(widget, QAccessible::ComboBox) {
+    auto* keys = new ClosedListKeys(widget);
     QObject::connect(widget, &QComboBox::currentTextChanged, widget,
-                     [widget, shown = widget->currentText()](const QString& text) mutable {
+                     [widget, keys, shown = widget->currentText()](const QString& text) mutable {
                        QAccessibleTextUpdateEvent update(widget, 0, shown, text);
                        shown = text;
                        QAccessible::updateAccessibility(&update);
+                       if (keys->Handling()) {
+                         AnnounceToScreenReaders(widget->parentWidget(), widget->accessibleName(),
+                                                 text);
+                       }
                      });
   }
 
@@ -168,7 +245,8 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
     if (part->PartKind() == AccessiblePartWidget::Kind::kText) return new TextPartInterface(part);
     return new GraphicInterface(part);
   }
-  return nullptr;
+  if (QAccessibleInterface* box = EditBoxInterface(widget)) return box;
+  return AnnouncerInterface(widget);
 }
 
 }  // namespace
@@ -196,7 +274,12 @@ void AccessiblePartWidget::SetText(const QString& text, bool announce) {
   }
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
+  // A screen reader does not read a label's changes aloud: the new text is announced, each
+  // announcement cutting off the one before.
+  if (!text.isEmpty()) AnnounceToScreenReaders(parentWidget(), text, QString());
 }
+
+void MarkAsDescribingItsDialog(QWidget* text) { text->setProperty(kDescribesDialog, true); }
 
 void InstallAccessibleInterfaces() {
   static bool installed = false;

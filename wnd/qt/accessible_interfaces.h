@@ -24,6 +24,10 @@ class AccessiblePartWidget : public QWidget {
   QString text_;
 };
 
+// A static text whose words are part of its dialog's description (DescribeDialogByItsTexts): it
+// says it labels the dialog, so that a screen reader does not read it out a second time.
+void MarkAsDescribingItsDialog(QWidget* text);
+
 // Adds the layer's descriptions to the toolkit's; once, after the application object exists.
 // The toolkit builds a widget's description when it is first asked for (or told of an event).
 void InstallAccessibleInterfaces();

@@ -1,0 +1,281 @@
+#!/usr/bin/python3
+"""What the screen reader Orca says while a user drives the program, read from the "SPEECH
+OUTPUT" lines of Orca's debug log: start, Tab through every control, two formulas
+entered, a scale taken with Down on the closed list and one from the open list, the left button
+held and moved over the plot and released, HELP opened and closed, and Reset.
+
+Each step marks the log, acts with xdotool, waits until Orca has said the step's last expected
+words and its log has gone still (a step that must be silent waits for the stillness alone),
+and then compares everything said since the mark with what is expected, in order.
+
+Usage: orca_check.py PROGRAM WORK_DIR (in a session bus with the accessibility bus, X running)
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "120"))
+# Orca has said all it will of a step when its log has not grown for this long after the step's
+# expected words; every step waits for an event of its own first.
+STILL = 1.0
+HERE = os.path.dirname(os.path.abspath(__file__))
+# "SPEECH OUTPUT: 'words'" and the voice: {...}, or [{...}] for a message.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{[^{}]*\}\]?$")
+
+# Client pixels: the left button pressed with the aim point (pointer + 15) on (294, 177) and
+# moved to aim point (250, 250).
+PRESS_AT = (279, 162)
+MOVE_TO = (235, 235)
+
+
+class Failure(Exception):
+    pass
+
+
+class OrcaLog:
+    def __init__(self, path):
+        self.path = path
+
+    def lines(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def mark(self):
+        return len(self.lines())
+
+    def said(self, mark):
+        found = (SPEECH.search(line) for line in self.lines()[mark:])
+        return [m.group(1) for m in found if m]
+
+    def wait(self, what, condition):
+        deadline = time.monotonic() + TIMEOUT
+        while not condition():
+            if time.monotonic() > deadline:
+                raise Failure(f"{what}: not within {TIMEOUT:.0f} s")
+            time.sleep(0.05)
+
+    def wait_still(self):
+        """Until the log has not grown for STILL seconds."""
+        size, since = -1, time.monotonic()
+        deadline = since + TIMEOUT
+        while True:
+            now_size = os.path.getsize(self.path)
+            now = time.monotonic()
+            if now_size != size:
+                size, since = now_size, now
+            elif now - since >= STILL:
+                return
+            if now > deadline:
+                raise Failure(f"Orca's log did not go still within {TIMEOUT:.0f} s")
+            time.sleep(0.05)
+
+    def expect(self, what, mark, expected):
+        """Waits for the last expected utterance (if any), then for the log to go still; then
+        compares."""
+        if expected:
+            def heard():
+                said = self.said(mark)
+                return len(said) >= len(expected) and expected[-1] in said
+            self.wait(f"{what}: Orca saying {expected[-1]!r}", heard)
+        self.wait_still()
+        said = self.said(mark)
+        if said != expected:
+            raise Failure(f"{what}: Orca said {said!r}, expected {expected!r}")
+        print(f"{what}: {said!r}")
+
+
+def xdotool(*arguments):
+    subprocess.run(["timeout", str(TIMEOUT), "xdotool", *arguments], check=True)
+
+
+class Session:
+    def __init__(self, log, window):
+        self.log = log
+        self.window = window
+
+    def step(self, what, action, expected):
+        mark = self.log.mark()
+        action()
+        self.log.expect(what, mark, expected)
+
+    def keys(self, what, keys, expected):
+        """Several keys only where each is only echoed: what a key makes Orca say besides its
+        echo may come before or after the next key's echo."""
+        self.step(what, lambda: xdotool("key", "--delay", "100", *keys), expected)
+
+    def pointer(self, x, y):
+        xdotool("mousemove", "--window", self.window, str(x), str(y))
+
+
+def plot_said(description):
+    """What is said of the plot after "OK" and "Reset": the notification, then the plot's new
+    description."""
+    return ["notification Grafik.", description + "."]
+
+
+# What the plot's description says of each graph at the scales it is drawn in.
+PARABOLA_X1_Y1 = ("F(x)=x^2: from x -2.15 to 2.15, lowest 0 at x 0, highest 4.64 at both ends, "
+                  "crosses the x axis at 0")
+PARABOLA_Y2 = ("F(x)=x^2: from x -1.51 to 1.51, lowest 0 at x 0, highest 2.29 at both ends, "
+               "crosses the x axis at 0")
+SINE_X1 = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x 4.71, highest 0.99 at x -4.71, "
+           "crosses the x axis at -6.28, -3.15, 0 and 2 more")
+SINE_X2 = ("F(x)=sinx: from x -3.62 to 3.6, lowest -0.99 at x -1.57, highest 0.99 at x 1.57, "
+           "crosses the x axis at -3.14, 0 and 3.14")
+# HELP's caption and lines, as shown, top to bottom.
+HELP_TEXT = " ".join([
+    "HELP",
+    "Karox eq ogtvel hetevyal functianeric.",
+    "     1)  +   -   *   /   ^",
+    "     2)  (arc) sinx   (arc) cosx   (arc) tgx   (arc) ctgx",
+    "     3)  shx   chx   thx   cthx",
+    "     4)  log(x,y)   lgx   lnx",
+    "     5)  sgnx",
+    "Karox   eq,   vorpes  pakagcer   ev   modul   ogtagorcel  ",
+    'hamapatasxanabar   ays   simvolner@    "( )",  "| |".',
+    'Karox   eq   ogtvel    "e"   ev   "pi"   hastatunneric.',
+])
+LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
+FORMULA_BOX = ["Mutqagreq F(x) text.", "F(x)= selected."]
+
+
+def run(session):
+    step, keys = session.step, session.keys
+    # Orca's own commands are keys that Orca takes from the keyboard; on a loaded machine the
+    # keyboard may pass one on to the program as well. Only Insert+KP_Begin is used, which the
+    # program ignores; flat review (KP_Up, ...) and where am I (KP_Enter) would move the focus or
+    # press "OK".
+    # The controls in tab order, from "OK" round to "OK".
+    keys("Tab to Reset", ["Tab"], ["tab ", "Reset push button."])
+    keys("Tab to the x scale", ["Tab"], ["tab ", "Mashtab X combo box.", "1 cm."])
+    keys("Tab to the y scale", ["Tab"], ["tab ", "Mashtab Y combo box.", "1 cm."])
+    keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
+    keys("Tab into the formula box", ["Tab"], ["tab "] + FORMULA_BOX)
+    keys("Insert+KP_Begin in the formula box", ["Insert+KP_Begin"],
+         ["fxplot dialog " + LABEL_LINE] + FORMULA_BOX)
+    keys("Tab to <", ["Tab"],
+         ["tab ", "Text unselected.", "< push button.", "Veradardznum e F(x)="])
+    keys("Tab to OK", ["Tab"], ["tab ", "OK push button."])
+
+    # Two formulas, each typed behind the prompt and plotted with Enter; OK writes the box's
+    # text anew, which is said.
+    keys("back to <", ["shift+Tab"], ["left shift ", "< push button.", "Veradardznum e F(x)="])
+    keys("back into the formula box", ["shift+Tab"], ["left shift "] + FORMULA_BOX)
+    keys("to the end of the box", ["End"], ["Text unselected."])
+    keys("x^2 typed", ["x", "asciicircum", "2"], ["x ", "left shift ", "caret ", "2 "])
+    keys("Insert+KP_Begin with F(x)=x^2 in the box", ["Insert+KP_Begin"],
+         ["fxplot dialog " + LABEL_LINE, "Mutqagreq F(x) text.", "F(x)=x^2."])
+    keys("Enter", ["Return"],
+         ["return ", "F(x)=x^2"] + plot_said(PARABOLA_X1_Y1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
+    # "<" puts the bare prompt back (nothing deleted is echoed: how Orca batches deletions
+    # depends on its timing).
+    keys("Tab to <", ["Tab"], ["tab ", "< push button.", "Veradardznum e F(x)="])
+    keys("< pressed", ["space"], ["space "])
+    keys("back into the formula box", ["shift+Tab"], ["left shift "] + FORMULA_BOX)
+    keys("to the end of the box", ["End"], ["Text unselected."])
+    keys("sinx typed", ["s", "i", "n", "x"], ["s ", "i ", "n ", "x "])
+    keys("Enter", ["Return"], ["return ", "F(x)=sinx"] + plot_said(
+        PARABOLA_X1_Y1 + "; " + SINE_X1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
+
+    # The x scale: Down on the closed list says the new item; Enter plots in the new scale.
+    keys("back to HELP", ["shift+Tab"], ["left shift ", "HELP push button."])
+    keys("back to the y scale", ["shift+Tab"], ["left shift ", "Mashtab Y combo box.", "1 cm."])
+    keys("back to the x scale", ["shift+Tab"], ["left shift ", "Mashtab X combo box.", "1 cm."])
+    keys("Down on the closed list", ["Down"], ["notification Mashtab X.", "2 cm."])
+    keys("Enter", ["Return"], ["return "] + plot_said(
+        PARABOLA_X1_Y1 + "; " + SINE_X2 + ". Mashtab X 2 cm, Mashtab Y 1 cm"))
+    # The y scale from the open list, whose item Orca says on its own, once.
+    keys("Tab to the y scale", ["Tab"], ["tab ", "Mashtab Y combo box.", "1 cm."])
+    keys("the list opened", ["alt+Down"], ["left alt ", "List with 6 items."])
+    keys("Down in the open list", ["Down"], ["2 cm."])
+    keys("the item taken", ["Return"], ["return ", "Mashtab Y combo box.", "2 cm."])
+    keys("Enter", ["Return"], ["return "] + plot_said(
+        PARABOLA_Y2 + "; " + SINE_X2 + ". Mashtab X 2 cm, Mashtab Y 2 cm"))
+
+    # The left button held over the plot: the readout on the press and on a move; the release
+    # says nothing.
+    session.pointer(*PRESS_AT)
+    step("button pressed", lambda: xdotool("mousedown", "1"), ["notification (0.5 , 0.5)"])
+    step("moved", lambda: session.pointer(*MOVE_TO), ["notification (-0.18 , -0.64)"])
+    step("released", lambda: xdotool("mouseup", "1"), [])
+
+    # HELP from the keyboard, closed with Enter on its OK; then Reset.
+    keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
+    keys("HELP opened", ["space"], ["space ", "HELP dialog " + HELP_TEXT, "OK push button."])
+    keys("HELP closed", ["Return"], ["return ", "fxplot dialog " + LABEL_LINE + ".", "HELP push button."])
+    keys("back to the y scale", ["shift+Tab"], ["left shift ", "Mashtab Y combo box.", "2 cm."])
+    keys("back to the x scale", ["shift+Tab"], ["left shift ", "Mashtab X combo box.", "2 cm."])
+    keys("back to Reset", ["shift+Tab"], ["left shift ", "Reset push button."])
+    keys("Reset pressed", ["space"], ["space "] + plot_said("Mashtab X 2 cm, Mashtab Y 2 cm"))
+
+
+def start_orca(work_dir, log_path):
+    prefs = os.path.join(work_dir, "orca-prefs")
+    os.makedirs(prefs, exist_ok=True)
+    out = open(os.path.join(work_dir, "orca.out"), "w")
+    return subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"),
+                             "--debug-file", log_path, "--user-prefs", prefs],
+                            stdout=out, stderr=out)
+
+
+def stop(process, grace):
+    """Orca ignores SIGTERM: it is killed after a short grace."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(grace)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+    process.kill()
+    process.wait()
+
+
+def main():
+    program, work_dir = sys.argv[1], sys.argv[2]
+    log = OrcaLog(os.path.join(work_dir, "orca.log"))
+    orca = start_orca(work_dir, log.path)
+    program_process = None
+    try:
+        def started():
+            if orca.poll() is not None:  # for one, another Orca of this user is running
+                with open(os.path.join(work_dir, "orca.out")) as out:
+                    raise Failure(f"Orca ended at its start: {out.read().strip()}")
+            return "Screen reader on." in log.said(0)
+        log.wait("Orca starting", started)
+        log.wait_still()
+        runtime = os.path.join(work_dir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment.pop("WAYLAND_DISPLAY", None)
+        program_log = open(os.path.join(work_dir, "program.log"), "w")
+        mark = log.mark()
+        program_process = subprocess.Popen([program], env=environment, stdout=program_log,
+                                           stderr=program_log)
+        window = subprocess.run(
+            ["timeout", str(TIMEOUT), "xdotool", "search", "--sync", "--onlyvisible", "--pid",
+             str(program_process.pid)], check=True, capture_output=True, text=True
+        ).stdout.split()[0]
+        log.expect("start", mark, ["fxplot dialog " + LABEL_LINE + ".", "OK push button."])
+        run(Session(log, window))
+    except (Failure, subprocess.CalledProcessError) as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if program_process is not None:
+            stop(program_process, 5)
+        stop(orca, 1)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

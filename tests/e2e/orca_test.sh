@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# What a screen reader user hears: the screen reader Orca itself, on Xvfb with openbox, in a
+# session bus of its own with the accessibility bus, speaking through speech-dispatcher and
+# espeak-ng into ALSA's null device. orca_check.py starts Orca and the program, drives the
+# program from the keyboard and the mouse with xdotool, and checks the "SPEECH OUTPUT" lines of
+# Orca's debug log at each step.
+# Usage: orca_test.sh PROGRAM
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tests/e2e/e2e_lib.sh
+source "$here/e2e_lib.sh"
+launcher=/usr/libexec/at-spi-bus-launcher
+e2e_require_tools openbox dbus-run-session dbus-send speech-dispatcher "$launcher" /usr/bin/orca \
+  /usr/bin/python3
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  echo "SKIP: pyatspi not installed (tools/install_deps.sh test installs it)"
+  exit 77
+fi
+if ! compgen -G "/usr/lib/speech-dispatcher-modules/sd_espeak-ng" >/dev/null; then
+  echo "SKIP: espeak-ng's speech-dispatcher module not installed"
+  exit 77
+fi
+
+# Everything below runs inside a session bus of its own, which ends with the script.
+if [ -z "${E2E_ORCA_SESSION:-}" ]; then
+  export E2E_ORCA_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+e2e_begin "${E2E_WORK_DIR:-$PWD/e2e_orca}"
+e2e_start_xvfb 1024x768
+openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+e2e_track $!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+e2e_until "openbox starting" wm_running
+
+"$launcher" --launch-immediately >"$E2E_DIR/launcher.log" 2>&1 &
+e2e_track $!
+# Asked without starting it: the session bus would start a launcher of its own for the name.
+a11y_bus_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+e2e_until "the accessibility bus" a11y_bus_up
+
+# Orca and the speech server read their settings from here, not from the user's home.
+export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$E2E_DIR/speechd/modules"
+cat >"$E2E_DIR/speechd/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+: >"$E2E_DIR/speechd/modules/espeak-ng.conf"
+# A speech server of the test's own, in the foreground, that Orca is pointed at.
+socket="$E2E_DIR/speechd/speechd.sock"
+speech-dispatcher --run-single --timeout 0 --config-dir "$E2E_DIR/speechd" \
+  --communication-method unix_socket --socket-path "$socket" --log-dir "$E2E_DIR/speechd" \
+  >"$E2E_DIR/speechd/speechd.out" 2>&1 &
+e2e_track $!
+e2e_until "speech-dispatcher's socket" test -S "$socket"
+export SPEECHD_ADDRESS="unix_socket:$socket"
+
+/usr/bin/python3 "$here/orca_check.py" "$1" "$E2E_DIR" ||
+  e2e_die "Orca did not say what was expected (its log: $E2E_DIR/orca.log)"
+echo PASS
