@@ -103,6 +103,15 @@ e2e_start_xvfb() {
   export DISPLAY
 }
 
+# e2e_start_openbox: the openbox window manager on the test's X server; returns once it has
+# announced itself on the root window.
+e2e_start_openbox() {
+  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  e2e_track $!
+  e2e_until "openbox starting" e2e_wm_running
+}
+e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+
 # e2e_start_program PROGRAM SCALE: starts the program at a whole scale factor and finds its
 # window.
 e2e_start_program() {

@@ -29,10 +29,7 @@ fi
 
 e2e_begin "${E2E_WORK_DIR:-$PWD/e2e_orca}"
 e2e_start_xvfb 1024x768
-openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-e2e_track $!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-e2e_until "openbox starting" wm_running
+e2e_start_openbox
 
 "$launcher" --launch-immediately >"$E2E_DIR/launcher.log" 2>&1 &
 e2e_track $!

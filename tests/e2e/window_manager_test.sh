@@ -12,10 +12,7 @@ for tool in openbox xprop xwininfo; do
 done
 e2e_begin "${E2E_WORK_DIR:-$PWD/e2e_window_manager}"
 e2e_start_xvfb 1024x768
-openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-e2e_track $!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-e2e_until "openbox starting" wm_running
+e2e_start_openbox
 e2e_start_program "$1" 1
 e2e_wait_for start "$2" empty
 
