@@ -16,12 +16,7 @@ std::string ScaleWords(const char* name, double scale, const char* scaleText) {
   return std::string(name) + ' ' + FormatNumber(scale).text + ' ' + kScaleUnit;
 }
 
-// A value as the readout writes it (two decimals, truncated), without a sign on a zero.
-std::string Number(double value) {
-  char text[16];
-  FormatCoordinate(value, text);
-  return std::string(text) == "-0" ? "0" : text;
-}
+std::string Number(double value) { return SpokenNumber(value); }
 
 // "a", "a and b", "a, b and c", "a, b, c and 2 more".
 std::string Listing(const std::vector<std::string>& items, int count) {
@@ -36,12 +31,16 @@ std::string Listing(const std::vector<std::string>& items, int count) {
   return words;
 }
 
-// "lowest 0 at x 0", "highest 4.64 at both ends".
-std::string ExtremeWords(const char* which, double value, double x, const GraphFacts& facts) {
+// "lowest 0 at x 0", "lowest -0.99 at x -1.57 and 4.71", "highest 4.64 at both ends".
+std::string ExtremeWords(const char* which, double value, const std::vector<double>& xs,
+                         int count, const GraphFacts& facts) {
   const std::string said = Number(value);
-  const bool bothEnds = facts.fromX != facts.toX && Number(facts.fromValue) == said &&
-                        Number(facts.toValue) == said;
-  return std::string(which) + ' ' + said + (bothEnds ? " at both ends" : " at x " + Number(x));
+  const bool bothEnds = count == 2 && facts.fromX != facts.toX &&
+                        Number(facts.fromValue) == said && Number(facts.toValue) == said;
+  if (bothEnds) return std::string(which) + ' ' + said + " at both ends";
+  std::vector<std::string> places;
+  for (double x : xs) places.push_back(Number(x));
+  return std::string(which) + ' ' + said + " at x " + Listing(places, count);
 }
 
 // What the latest paint showed of one graph: ": from x -2.15 to 2.15, lowest 0 at x 0, highest
@@ -52,8 +51,9 @@ std::string GraphWords(const GraphFacts& facts) {
   if (Number(facts.lowest) == Number(facts.highest)) {
     words += ", level at " + Number(facts.lowest);
   } else {
-    words += ", " + ExtremeWords("lowest", facts.lowest, facts.lowestX, facts);
-    words += ", " + ExtremeWords("highest", facts.highest, facts.highestX, facts);
+    words += ", " + ExtremeWords("lowest", facts.lowest, facts.lowestX, facts.lowestCount, facts);
+    words += ", " +
+             ExtremeWords("highest", facts.highest, facts.highestX, facts.highestCount, facts);
   }
   if (facts.crossingCount > 0) {
     std::vector<std::string> places;

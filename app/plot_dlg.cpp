@@ -2,6 +2,7 @@
 
 #include "app/help_dlg.h"
 #include "app/plot_description.h"
+#include "app/walk_words.h"
 #include "commands/dialog_commands.h"
 #include "plot/coordinate_readout.h"
 #include "plot/plot_geometry.h"
@@ -18,7 +19,8 @@ CPlotDlg::CPlotDlg(CWnd* pParent)
       m_strFormula(kFormulaPrompt),
       m_hIcon(LoadIconResource(IDR_MAINFRAME)),
       m_hCursor(LoadCursorResource(IDC_CROSSHAIR)),
-      m_announcePlot(false) {}
+      m_announcePlot(false),
+      m_walking(false) {}
 
 CPlotDlg::~CPlotDlg() {
   if (m_pDC != nullptr) ReleaseDC(m_pDC);
@@ -40,6 +42,8 @@ const MessageMap* CPlotDlg::GetMessageMap() const {
       MessageEntry(WM_RBUTTONDOWN, &CPlotDlg::OnRButtonDown),
       MessageEntry(WM_RBUTTONUP, &CPlotDlg::OnRButtonUp),
       MessageEntry(WM_KEYDOWN, &CPlotDlg::OnKeyDown),
+      CommandEntry(PN_SETFOCUS, IDC_GRAPH, &CPlotDlg::OnPlotSetFocus),
+      CommandEntry(PN_KILLFOCUS, IDC_GRAPH, &CPlotDlg::OnPlotKillFocus),
   };
   static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
                                  static_cast<int>(sizeof entries / sizeof entries[0])};
@@ -74,10 +78,11 @@ void CPlotDlg::DescribeForScreenReaders() {
   }
   CRect client;
   GetClientRect(&client);
-  m_plotPart.Create(*this, CAccessiblePart::Kind::kGraphic,
+  m_plotPart.Create(*this, CAccessiblePart::Kind::kChart,
                     CRect{0, kFrameTop, client.right, kFrameBottom});
+  m_plotPart.EnableFocus(IDC_GRAPH);
   SetAccessibleName(m_plotPart, kPlotName);
-  SetAccessibleDescription(m_plotPart, DescribePlot().c_str());
+  DescribePlotPart();
   m_readoutPart.Create(*this, CAccessiblePart::Kind::kText, ReadoutRect());
 }
 
@@ -93,10 +98,16 @@ void CPlotDlg::OnPaint() {
   PaintPlot(*m_pDC, client);
   // Listeners hear of a new description only: "OK", "Reset" or a new scale. After "OK" and
   // "Reset" it is said aloud, whatever has the focus.
-  SetAccessibleDescription(m_plotPart, DescribePlot().c_str());
+  DescribePlotPart();
   if (m_announcePlot) m_plotPart.Announce();
   m_announcePlot = false;
   m_readoutPart.SetText("", false);  // a repaint wipes the readout line
+  if (m_walking) ShowWalk();         // and the keyboard's crosshair, which stays
+}
+
+void CPlotDlg::DescribePlotPart() {
+  const std::string words = m_walking ? StepWords(m_walk, false) : DescribePlot();
+  SetAccessibleDescription(m_plotPart, words.c_str());
 }
 
 HICON CPlotDlg::OnQueryDragIcon() { return m_hIcon; }
@@ -121,6 +132,8 @@ void CPlotDlg::OnPrompt() { OnPromptCommand(m_editFormula); }
 void CPlotDlg::OnChangeFormula() { OnChangeFormulaCommand(); }
 
 void CPlotDlg::OnLButtonDown(UINT, CPoint point) {
+  // The keyboard's marks go before the mouse draws its own (a press erases nothing).
+  if (m_walking) ReadoutHide(*this, m_pDC);
   ReadoutLButtonDown(*this, m_pDC, point, m_hCursor);
   m_readoutPart.SetText(ReadoutOnScreen(), true);
   Default();
@@ -148,4 +161,110 @@ void CPlotDlg::OnRButtonUp(UINT, CPoint point) {
   Default();
 }
 
-void CPlotDlg::OnKeyDown(UINT, UINT, UINT) { Default(); }
+// F6 moves the keyboard focus into the plot and back; in the plot, the walk's keys move the
+// crosshair. Every other key keeps its meaning.
+void CPlotDlg::OnKeyDown(UINT nChar, UINT, UINT) {
+  if (nChar == VK_F6) {
+    if (m_walking) {
+      m_plotPart.ReturnFocus();
+    } else {
+      m_plotPart.SetFocus();
+    }
+    return;
+  }
+  if (m_walking && OnWalkKey(nChar)) return;
+  Default();
+}
+
+void CPlotDlg::OnPlotSetFocus() {
+  m_walking = true;
+  if (m_walk.graph >= TracedGraphCount()) m_walk.graph = 0;
+  DescribePlotPart();  // what the screen reader says of the plot as it takes the focus
+  ShowWalk();
+}
+
+void CPlotDlg::OnPlotKillFocus() {
+  m_walking = false;
+  ReadoutHide(*this, m_pDC);
+  m_readoutPart.SetText("", false);
+  DescribePlotPart();
+}
+
+namespace {
+
+// The move a key makes along the columns, or false for a key that makes none.
+bool ColumnMoveOf(UINT key, WalkMove* move) {
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+  switch (key) {
+    case VK_LEFT:
+      *move = ctrl ? WalkMove::kPageLeft : WalkMove::kLeft;
+      return true;
+    case VK_RIGHT:
+      *move = ctrl ? WalkMove::kPageRight : WalkMove::kRight;
+      return true;
+    case VK_PRIOR:
+      *move = WalkMove::kPageLeft;
+      return true;
+    case VK_NEXT:
+      *move = WalkMove::kPageRight;
+      return true;
+    case VK_HOME:
+      *move = WalkMove::kFirst;
+      return true;
+    case VK_END:
+      *move = WalkMove::kLast;
+      return true;
+    case VK_OEM_4:  // [
+      *move = WalkMove::kPreviousPlace;
+      return true;
+    case VK_OEM_6:  // ]
+      *move = WalkMove::kNextPlace;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool CPlotDlg::OnWalkKey(UINT key) {
+  WalkMove move;
+  if (ColumnMoveOf(key, &move)) {
+    const GraphTrace* trace =
+        m_walk.graph < TracedGraphCount() ? &TraceOf(m_walk.graph) : nullptr;
+    m_walk.column = MoveAlong(trace, m_walk.column, move);
+    ShowWalk();
+    const bool place = move == WalkMove::kPreviousPlace || move == WalkMove::kNextPlace;
+    m_plotPart.Say(StepWords(m_walk, place).c_str());
+    return true;
+  }
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN: {
+      const int count = TracedGraphCount();
+      if (count > 0) m_walk.graph = (m_walk.graph + (key == VK_UP ? count - 1 : 1)) % count;
+      ShowWalk();
+      m_plotPart.Say(GraphChoiceWords(m_walk).c_str());
+      return true;
+    }
+    case VK_SPACE:
+      m_plotPart.Say(AllValuesWords(m_walk).c_str());
+      return true;
+    case VK_ESCAPE:
+    case VK_TAB:
+      m_plotPart.ReturnFocus();
+      return true;
+    case VK_RETURN:  // the plot is no control that presses the default button
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CPlotDlg::ShowWalk() {
+  const GraphTrace* trace = m_walk.graph < TracedGraphCount() ? &TraceOf(m_walk.graph) : nullptr;
+  CRect client;
+  GetClientRect(&client);
+  ReadoutShowAt(*this, m_pDC, WalkAimPoint(trace, m_walk.column, TracedScaleY(), client));
+  m_readoutPart.SetText(ReadoutOnScreen(), false);
+}

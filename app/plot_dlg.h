@@ -2,6 +2,7 @@
 // handlers hand the work to the dialog commands, the plot painter and the coordinate readout.
 #pragma once
 
+#include "plot/graph_walk.h"
 #include "wnd/accessible.h"
 #include "wnd/cdc.h"
 #include "wnd/cdialog.h"
@@ -26,6 +27,10 @@ class CPlotDlg : public CDialog {
   CAccessiblePart m_readoutPart;
   // "OK" or "Reset" was pressed: the next paint says the plot's new description aloud.
   bool m_announcePlot;
+  // The keyboard's crosshair: where it stands, and whether it is shown (while the plot has the
+  // keyboard focus, which F6 gives it).
+  WalkPosition m_walk;
+  bool m_walking;
 
  protected:
   const MessageMap* GetMessageMap() const override;
@@ -46,8 +51,17 @@ class CPlotDlg : public CDialog {
   void OnRButtonDown(UINT nFlags, CPoint point);
   void OnRButtonUp(UINT nFlags, CPoint point);
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  void OnPlotSetFocus();
+  void OnPlotKillFocus();
 
  private:
   // Names and descriptions for a screen reader, and the two parts of the client image.
   void DescribeForScreenReaders();
+  // The keyboard's crosshair: a key pressed while the plot has the focus (false: not one of the
+  // walk's keys), and the crosshair drawn where m_walk stands.
+  bool OnWalkKey(UINT key);
+  void ShowWalk();
+  // What the plot says of itself: its summary, or while it has the focus, where the crosshair
+  // stands.
+  void DescribePlotPart();
 };

@@ -163,17 +163,38 @@ void ReadoutLButtonDown(ReadoutHost& host, CDC* dc, CPoint point) {
   g_crosshairActive = true;
 }
 
-void ReadoutMouseMove(ReadoutHost& host, CDC* dc, CPoint point) {
-  const CRect client = host.ClientRect();
-  const CPoint aim = AimPoint(point);
-  UpdateCursor(host, aim, client);
-  if (!g_crosshairActive) return;
+namespace {
+
+// The marks and the readout move to aim: the old ones erased, the new ones drawn in the active
+// region only (elsewhere the remembered aim point stays the old one).
+void MoveCrosshair(CDC* dc, CPoint aim, const CRect& client) {
   if (dc != nullptr) EraseGuides(*dc, client);
   EraseReadout(dc);
   if (!InActiveRegion(aim, client)) return;
   ShowCrosshair(dc, aim, client);
   RememberAim(aim);
 }
+
+}  // namespace
+
+void ReadoutMouseMove(ReadoutHost& host, CDC* dc, CPoint point) {
+  const CRect client = host.ClientRect();
+  const CPoint aim = AimPoint(point);
+  UpdateCursor(host, aim, client);
+  if (!g_crosshairActive) return;
+  MoveCrosshair(dc, aim, client);
+}
+
+void ReadoutShowAt(ReadoutHost& host, CDC* dc, CPoint aim) {
+  MoveCrosshair(dc, aim, host.ClientRect());
+}
+
+void ReadoutHide(ReadoutHost& host, CDC* dc) {
+  EraseReadout(dc);
+  if (dc != nullptr) EraseGuides(*dc, host.ClientRect());
+}
+
+CPoint PointerForAim(CPoint aim) { return CPoint{aim.x - kAimOffset, aim.y - kAimOffset}; }
 
 void ReadoutLButtonUp(ReadoutHost& host, CDC* dc, CPoint point) {
   const CRect client = host.ClientRect();
@@ -216,6 +237,16 @@ void ReadoutRButtonDown(CWnd& dialog, CPoint point, HCURSOR crosshair) {
 void ReadoutRButtonUp(CWnd& dialog, CPoint point, HCURSOR crosshair) {
   WndHost host(dialog, crosshair);
   ReadoutRButtonUp(host, point);
+}
+
+void ReadoutShowAt(CWnd& dialog, CDC* dc, CPoint aim) {
+  WndHost host(dialog, nullptr);
+  ReadoutShowAt(host, dc, aim);
+}
+
+void ReadoutHide(CWnd& dialog, CDC* dc) {
+  WndHost host(dialog, nullptr);
+  ReadoutHide(host, dc);
 }
 
 const char* ReadoutOnScreen() { return g_readoutDrawn ? g_readoutText : ""; }

@@ -44,12 +44,24 @@ void ReadoutLButtonUp(ReadoutHost& host, CDC* dc, CPoint point);
 void ReadoutRButtonDown(ReadoutHost& host, CPoint point);
 void ReadoutRButtonUp(ReadoutHost& host, CPoint point);
 
+// The keyboard's crosshair, drawn by the same steps: ReadoutShowAt erases the marks and the
+// readout of the remembered aim point, then shows the readout and the guide lines of aim (an
+// aim point in the active region) and remembers it, as a move with the left button held does;
+// the picture is then the one a press at that aim point would leave on the picture without
+// marks. ReadoutHide erases them as a release does. Neither changes g_crosshairActive.
+void ReadoutShowAt(ReadoutHost& host, CDC* dc, CPoint aim);
+void ReadoutHide(ReadoutHost& host, CDC* dc);
+// The pointer position whose aim point is aim.
+CPoint PointerForAim(CPoint aim);
+
 // The same for the dialog itself; crosshair is the cursor shown over the active region.
 void ReadoutLButtonDown(CWnd& dialog, CDC* dc, CPoint point, HCURSOR crosshair);
 void ReadoutMouseMove(CWnd& dialog, CDC* dc, CPoint point, HCURSOR crosshair);
 void ReadoutLButtonUp(CWnd& dialog, CDC* dc, CPoint point, HCURSOR crosshair);
 void ReadoutRButtonDown(CWnd& dialog, CPoint point, HCURSOR crosshair);
 void ReadoutRButtonUp(CWnd& dialog, CPoint point, HCURSOR crosshair);
+void ReadoutShowAt(CWnd& dialog, CDC* dc, CPoint aim);
+void ReadoutHide(CWnd& dialog, CDC* dc);
 
 // The readout line under the frame: g_readoutText from the moment it is drawn until the readout
 // erases it, "" otherwise (also before the first paint, when nothing is drawn). A repaint of

@@ -1,5 +1,8 @@
 #include "plot/graph_trace.h"
 
+#include <cstddef>
+
+#include "eval/number_text.h"
 #include "formulas/formula_list.h"
 #include "plot/plot_geometry.h"
 
@@ -8,79 +11,141 @@ namespace {
 GraphTrace g_traces[kFormulaSlots];
 int g_tracedCount = 0;
 double g_tracedScaleX = 1.0;
+double g_tracedScaleY = 1.0;
 
-double ColumnX(int column, double scaleX) {
-  return (column - kGraphHalfWidth) / (scaleX * kPixelsPerCm);
+double Magnitude(double v) { return v < 0.0 ? -v : v; }
+
+// Two values that sound alike differ by less than this (two decimals, truncated toward zero:
+// every value from -0.0099... to 0.0099... sounds "0").
+constexpr double kSpokenSpread = 0.02;
+
+// The runs of neighbouring dots that sound as extreme does; each run gives its dot nearest to
+// extreme (first of equals). below: extreme is the lowest value, else the highest.
+std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, double extreme,
+                               bool below) {
+  std::vector<int> places;
+  const std::string heard = SpokenNumber(extreme);
+  int runBest = -1;  // the best dot of the run under way, -1 outside a run
+  for (int c = first; c <= last + 1; ++c) {
+    const bool tied = c <= last && trace.kind[c] == ColumnKind::kDot &&
+                      Magnitude(trace.value[c] - extreme) < kSpokenSpread &&
+                      SpokenNumber(trace.value[c]) == heard;
+    if (!tied) {
+      if (runBest >= 0) places.push_back(runBest);
+      runBest = -1;
+      continue;
+    }
+    const double v = trace.value[c];
+    if (runBest < 0 || (below ? v < trace.value[runBest] : v > trace.value[runBest])) runBest = c;
+  }
+  return places;
+}
+
+// The column where the graph meets the x axis between the previous dot and dot c, or -1.
+int MeetsAxis(const GraphTrace& trace, int previousDot, int c) {
+  if (previousDot < 0) return -1;
+  const double before = trace.value[previousDot];
+  const double v = trace.value[c];
+  // A run of zeros that starts the graph (or a stretch after a gap) lies on the axis; it meets
+  // the axis where it comes from above or below.
+  if (v == 0.0) return before != 0.0 ? c : -1;
+  if (before == 0.0 || (v < 0.0) == (before < 0.0)) return -1;
+  return Magnitude(before) < Magnitude(v) ? previousDot : c;
+}
+
+std::vector<double> ListedX(const std::vector<int>& columns, double scaleX) {
+  std::vector<double> xs;
+  for (int c : columns) {
+    if (xs.size() == static_cast<std::size_t>(kFactsListed)) break;
+    xs.push_back(ColumnX(c, scaleX));
+  }
+  return xs;
 }
 
 }  // namespace
 
-void BeginTraces(int count, double scaleX) {
+void BeginTraces(int count, double scaleX, double scaleY) {
   g_tracedCount = count;
   g_tracedScaleX = scaleX;
+  g_tracedScaleY = scaleY;
 }
 
 GraphTrace& TraceToFill(int slot) { return g_traces[slot]; }
 
 int TracedGraphCount() { return g_tracedCount; }
 
+const GraphTrace& TraceOf(int slot) { return g_traces[slot]; }
+
+double TracedScaleX() { return g_tracedScaleX; }
+
+double TracedScaleY() { return g_tracedScaleY; }
+
 void ForgetTraces() { g_tracedCount = 0; }
 
-GraphFacts FactsOfTrace(int slot) { return FactsOf(g_traces[slot], g_tracedScaleX); }
+double ColumnX(int column, double scaleX) {
+  return (column - kGraphHalfWidth) / (scaleX * kPixelsPerCm);
+}
 
-GraphFacts FactsOf(const GraphTrace& trace, double scaleX) {
-  GraphFacts facts;
-  int first = -1;
-  int last = -1;
+std::string SpokenNumber(double value) {
+  char text[16];
+  FormatCoordinate(value, text);
+  return std::string(text) == "-0" ? "0" : text;
+}
+
+GraphPlaces PlacesOf(const GraphTrace& trace) {
+  GraphPlaces places;
   for (int c = 0; c < kGraphColumns; ++c) {
     if (trace.kind[c] != ColumnKind::kDot) continue;
-    if (first < 0) first = c;
-    last = c;
+    if (places.first < 0) places.first = c;
+    places.last = c;
   }
-  if (first < 0) return facts;
-  facts.visible = true;
-  facts.fromX = ColumnX(first, scaleX);
-  facts.toX = ColumnX(last, scaleX);
-  facts.fromValue = trace.value[first];
-  facts.toValue = trace.value[last];
-  int lowest = first;
-  int highest = first;
+  if (places.first < 0) return places;
+  int lowest = places.first;
+  int highest = places.first;
   int previousDot = -1;  // the last dot seen, while no gap came after it
   int gapStart = -1;
-  for (int c = first; c <= last; ++c) {
+  for (int c = places.first; c <= places.last; ++c) {
     if (trace.kind[c] != ColumnKind::kDot) {
       if (gapStart < 0) gapStart = c;
       previousDot = -1;
       continue;
     }
-    if (gapStart >= 0) {  // a gap ends before this dot
-      if (facts.gapCount++ < kFactsListed) {
-        facts.gapsFromX.push_back(ColumnX(gapStart, scaleX));
-        facts.gapsToX.push_back(ColumnX(c - 1, scaleX));
-      }
-      gapStart = -1;
-    }
-    const double v = trace.value[c];
-    if (v < trace.value[lowest]) lowest = c;
-    if (v > trace.value[highest]) highest = c;
-    int meets = -1;
-    if (v == 0.0) {
-      // A run of zeros that starts the graph (or a stretch after a gap) lies on the axis; it
-      // meets the axis where it comes from above or below.
-      if (previousDot >= 0 && trace.value[previousDot] != 0.0) meets = c;
-    } else if (previousDot >= 0 && trace.value[previousDot] != 0.0 &&
-               (v < 0.0) != (trace.value[previousDot] < 0.0)) {
-      const double before = trace.value[previousDot];
-      meets = (before < 0.0 ? -before : before) < (v < 0.0 ? -v : v) ? previousDot : c;
-    }
-    if (meets >= 0 && facts.crossingCount++ < kFactsListed) {
-      facts.crossingsX.push_back(ColumnX(meets, scaleX));
-    }
+    if (gapStart >= 0) places.gaps.emplace_back(gapStart, c - 1);  // a gap ends before this dot
+    gapStart = -1;
+    if (trace.value[c] < trace.value[lowest]) lowest = c;
+    if (trace.value[c] > trace.value[highest]) highest = c;
+    const int meets = MeetsAxis(trace, previousDot, c);
+    if (meets >= 0) places.crossings.push_back(meets);
     previousDot = c;
   }
-  facts.lowest = trace.value[lowest];
-  facts.lowestX = ColumnX(lowest, scaleX);
-  facts.highest = trace.value[highest];
-  facts.highestX = ColumnX(highest, scaleX);
+  places.lowest = ExtremePlaces(trace, places.first, places.last, trace.value[lowest], true);
+  places.highest = ExtremePlaces(trace, places.first, places.last, trace.value[highest], false);
+  return places;
+}
+
+GraphFacts FactsOfTrace(int slot) { return FactsOf(g_traces[slot], g_tracedScaleX); }
+
+GraphFacts FactsOf(const GraphTrace& trace, double scaleX) {
+  GraphFacts facts;
+  const GraphPlaces places = PlacesOf(trace);
+  if (places.first < 0) return facts;
+  facts.visible = true;
+  facts.fromX = ColumnX(places.first, scaleX);
+  facts.toX = ColumnX(places.last, scaleX);
+  facts.fromValue = trace.value[places.first];
+  facts.toValue = trace.value[places.last];
+  facts.lowest = trace.value[places.lowest.front()];
+  facts.lowestX = ListedX(places.lowest, scaleX);
+  facts.lowestCount = static_cast<int>(places.lowest.size());
+  facts.highest = trace.value[places.highest.front()];
+  facts.highestX = ListedX(places.highest, scaleX);
+  facts.highestCount = static_cast<int>(places.highest.size());
+  facts.crossingsX = ListedX(places.crossings, scaleX);
+  facts.crossingCount = static_cast<int>(places.crossings.size());
+  for (const auto& gap : places.gaps) {
+    if (facts.gapCount++ >= kFactsListed) continue;
+    facts.gapsFromX.push_back(ColumnX(gap.first, scaleX));
+    facts.gapsToX.push_back(ColumnX(gap.second, scaleX));
+  }
   return facts;
 }

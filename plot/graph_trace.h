@@ -1,9 +1,12 @@
-// What the latest paint drew of each graph, kept for the plot's description: the value of every
-// column and whether a dot stands there, and the facts a listener wants of one graph (where it
-// is, its lowest and highest points, where it meets the x axis, where it has no points). The
-// painter records the values it computes anyway; nothing is evaluated again.
+// What the latest paint drew of each graph, kept for the plot's description and the keyboard's
+// walk over it: the value of every column and whether a dot stands there, and the places a
+// listener wants of one graph (where it is, its lowest and highest points, where it meets the x
+// axis, where it has no points). The painter records the values it computes anyway; nothing is
+// evaluated again.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 // Columns of one graph: offsets -kGraphHalfWidth to kGraphHalfWidth - 1 from the origin column.
@@ -22,33 +25,59 @@ struct GraphTrace {
   ColumnKind kind[kGraphColumns];
 };
 
-// The traces of the latest paint: one per formula it drew, in list order, and the x scale it drew
-// them in (centimetres per unit, resolved). The painter fills them; BeginTraces(count, scaleX)
-// starts a paint's record.
-void BeginTraces(int count, double scaleX);
+// The traces of the latest paint: one per formula it drew, in list order, and the scales it drew
+// them in (centimetres per unit, resolved). The painter fills them; BeginTraces starts a paint's
+// record.
+void BeginTraces(int count, double scaleX, double scaleY);
 GraphTrace& TraceToFill(int slot);
 // How many graphs the latest paint drew (0 also before any paint, and after ForgetTraces).
 int TracedGraphCount();
+// The latest paint's graph number slot (0 <= slot < TracedGraphCount()) and its scales.
+const GraphTrace& TraceOf(int slot);
+double TracedScaleX();
+double TracedScaleY();
 void ForgetTraces();
 
-// The facts of one traced graph; x values are those of columns (column / (scaleX * 32)).
+// The x of a column at an x scale: (column - kGraphHalfWidth) / (scaleX * 32).
+double ColumnX(int column, double scaleX);
+// A number as a listener hears it: as the readout writes it (two decimals, truncated), without
+// a sign on a zero. Places whose values sound the same are one place.
+std::string SpokenNumber(double value);
+
+// The columns where one graph is worth a stop, each list left to right.
+struct GraphPlaces {
+  int first = -1;  // the leftmost and rightmost dot; -1 when the graph has no dot
+  int last = -1;
+  // Where the graph meets the x axis: a dot whose value is 0 next to one that is not (a run of
+  // zeros meets it once, at its first dot), or a sign change between two neighbouring dots (at
+  // the one nearer 0).
+  std::vector<int> crossings;
+  // Its lowest and highest dots as heard: each run of neighbouring dots whose values sound as
+  // the lowest (highest) value does is one place, at its own lowest (highest) dot, the first
+  // where several are alike.
+  std::vector<int> lowest;
+  std::vector<int> highest;
+  // Runs of columns without a dot between the first and the last dot: first and last column.
+  std::vector<std::pair<int, int>> gaps;
+};
+GraphPlaces PlacesOf(const GraphTrace& trace);
+
+// The places of one traced graph in x (column / (scaleX * 32)), for its description: of each
+// list the first kFactsListed, and how many there are.
 struct GraphFacts {
   bool visible = false;  // at least one dot
   double fromX = 0.0;    // the leftmost and rightmost dot, and their values
   double toX = 0.0;
   double fromValue = 0.0;
   double toValue = 0.0;
-  double lowest = 0.0;  // lowest and highest value among the dots, and the first x of each
-  double lowestX = 0.0;
+  double lowest = 0.0;  // the lowest and highest value among the dots, and where they are
+  std::vector<double> lowestX;
+  int lowestCount = 0;
   double highest = 0.0;
-  double highestX = 0.0;
-  // Where the graph meets the x axis, left to right: a dot whose value is 0 next to one that is
-  // not (a run of zeros meets it once, at its first dot), or a sign change between two
-  // neighbouring dots (at the one nearer 0).
-  std::vector<double> crossingsX;  // the first kFactsListed
+  std::vector<double> highestX;
+  int highestCount = 0;
+  std::vector<double> crossingsX;
   int crossingCount = 0;
-  // Runs of columns without a dot between the leftmost and the rightmost dot: the x of the
-  // first and the last column of each of the first kFactsListed.
   std::vector<double> gapsFromX;
   std::vector<double> gapsToX;
   int gapCount = 0;

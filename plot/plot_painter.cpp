@@ -89,7 +89,7 @@ void DrawGraph(CDC& dc, int bottom, int cx, int cy, double sx, double sy, GraphT
 
 void DrawGraphs(CDC& dc, int bottom, int cx, int cy) {
   const int count = DrawnFormulaCount();
-  BeginTraces(count, g_scaleX);
+  BeginTraces(count, g_scaleX, g_scaleY);
   for (int f = 0; f < count; ++f) {
     g_currentFormula = f;
     DrawGraph(dc, bottom, cx, cy, g_scaleX, g_scaleY, TraceToFill(f));

@@ -13,4 +13,6 @@ constexpr int IDC_SCALE_Y = 1009;
 constexpr int IDC_FORMULA = 1021;
 constexpr int IDC_HELPBTN = 1027;
 constexpr int IDC_PROMPT = 1034;
+// The plot picture as a part that takes the keyboard focus (no control of a template).
+constexpr int IDC_GRAPH = 1040;
 constexpr int IDC_STATIC = -1;

@@ -81,6 +81,10 @@ constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT CN_COMMAND = 0;  // a plain command (menu item, accelerator)
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT EN_CHANGE = 0x0300;
+// A part of a client image that takes the keyboard focus (CAccessiblePart::EnableFocus) tells
+// its dialog when it gains and loses it.
+constexpr UINT PN_SETFOCUS = 0x0100;
+constexpr UINT PN_KILLFOCUS = 0x0200;
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
 // Key-state flags of the mouse messages.
@@ -89,10 +93,26 @@ constexpr UINT MK_RBUTTON = 0x0002;
 // System commands (WM_SYSCOMMAND wParam).
 constexpr UINT SC_MINIMIZE = 0xF020;
 constexpr UINT SC_CLOSE = 0xF060;
-// Virtual key codes of WM_KEYDOWN: the keys the dialogs act on.
+// Virtual key codes of WM_KEYDOWN: the keys the dialogs act on. Letters are their capitals'
+// character codes ('A' to 'Z').
+constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_SHIFT = 0x10;
+constexpr UINT VK_CONTROL = 0x11;
 constexpr UINT VK_ESCAPE = 0x1B;
+constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_PRIOR = 0x21;  // Page Up
+constexpr UINT VK_NEXT = 0x22;   // Page Down
+constexpr UINT VK_END = 0x23;
+constexpr UINT VK_HOME = 0x24;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_F4 = 0x73;
+constexpr UINT VK_F6 = 0x75;
+constexpr UINT VK_OEM_4 = 0xDB;  // [
+constexpr UINT VK_OEM_6 = 0xDD;  // ]
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int ID_HELP = 0xE146;  // the standard help command

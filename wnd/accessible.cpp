@@ -46,8 +46,9 @@ void DescribeDialogByItsTexts(CDialog& dialog) {
 BOOL CAccessiblePart::Create(CDialog& dialog, Kind kind, const CRect& rect) {
   QWidget* window = WndAccess::State(dialog).widget;
   if (window == nullptr) return FALSE;
-  const auto partKind = kind == Kind::kText ? AccessiblePartWidget::Kind::kText
-                                            : AccessiblePartWidget::Kind::kGraphic;
+  const auto partKind = kind == Kind::kText    ? AccessiblePartWidget::Kind::kText
+                        : kind == Kind::kChart ? AccessiblePartWidget::Kind::kChart
+                                               : AccessiblePartWidget::Kind::kGraphic;
   auto* part = new AccessiblePartWidget(partKind, window);
   part->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
   part->show();
@@ -69,4 +70,38 @@ void CAccessiblePart::Announce() {
   if (link.widget == nullptr || link.dialog == nullptr) return;
   AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, link.widget->accessibleName(),
                           link.widget->accessibleDescription());
+}
+
+void CAccessiblePart::Say(const char* words) {
+  const WndLink& link = WndAccess::Link(*this);
+  if (link.widget == nullptr || link.dialog == nullptr) return;
+  AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, FromLatin1(words), QString());
+}
+
+namespace {
+
+AccessiblePartWidget* PartWidget(const CWnd& part) {
+  return dynamic_cast<AccessiblePartWidget*>(WndAccess::Link(part).widget.data());
+}
+
+}  // namespace
+
+void CAccessiblePart::EnableFocus(int id) {
+  const WndLink& link = WndAccess::Link(*this);
+  if (AccessiblePartWidget* part = PartWidget(*this); part != nullptr && link.dialog != nullptr) {
+    part->EnableFocus(*link.dialog, id);
+  }
+}
+
+void CAccessiblePart::SetFocus() {
+  if (AccessiblePartWidget* part = PartWidget(*this)) part->TakeFocus();
+}
+
+void CAccessiblePart::ReturnFocus() {
+  if (AccessiblePartWidget* part = PartWidget(*this)) part->ReturnFocus();
+}
+
+BOOL CAccessiblePart::HasFocus() const {
+  const AccessiblePartWidget* part = PartWidget(*this);
+  return part != nullptr && part->hasFocus() ? TRUE : FALSE;
 }

@@ -28,6 +28,7 @@ class CAccessiblePart : public CWnd {
  public:
   enum class Kind {
     kGraphic,  // a picture: its name and description (SetAccessibleName, ...Description)
+    kChart,    // a picture of data, said as a chart; otherwise as a picture
     kText,     // a line of text that is read as it changes
   };
   // Places the part over rect of the dialog's client area, after the dialog's controls in the
@@ -40,4 +41,18 @@ class CAccessiblePart : public CWnd {
   // Says the part's name and description once, now, to a screen reader, whatever has the focus
   // (a description change alone is heard only on the object that has the focus).
   void Announce();
+  // Says words once, now, to a screen reader, whatever has the focus; the newest cuts off the
+  // one before.
+  void Say(const char* words);
+
+  // The keyboard focus. After EnableFocus the part takes the focus on SetFocus only (never by
+  // Tab or a click), shows a focus ring inside its edges while it has it (drawn over the client
+  // image, never into it), and tells its dialog WM_COMMAND with id and PN_SETFOCUS or
+  // PN_KILLFOCUS when it gains or loses the focus within the dialog's window. While it has the
+  // focus, every key goes to the dialog as WM_KEYDOWN (Tab and Shift+Tab too).
+  void EnableFocus(int id);
+  // Takes the focus, remembering the control that had it; ReturnFocus gives it back there.
+  void SetFocus();
+  void ReturnFocus();
+  BOOL HasFocus() const;
 };

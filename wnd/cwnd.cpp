@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -248,4 +249,11 @@ HCURSOR SetCursor(HCURSOR cursor) {
   const CursorChoice previous = state.choosingCursor ? state.pendingCursor : state.cursor;
   ChooseCursor(dialog, CursorChoice{cursor == nullptr, cursor});
   return previous.arrow ? nullptr : previous.cursor;
+}
+
+short GetKeyState(int virtualKey) {
+  const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
+  const bool down = (virtualKey == static_cast<int>(VK_SHIFT) && (held & Qt::ShiftModifier)) ||
+                    (virtualKey == static_cast<int>(VK_CONTROL) && (held & Qt::ControlModifier));
+  return down ? static_cast<short>(-128) : 0;
 }

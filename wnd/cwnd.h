@@ -143,3 +143,6 @@ class CWnd : public CCmdTarget {
 // Shows the cursor until the window system sets another (on the next pointer move over the
 // dialog it sets the ordinary arrow again). Returns the previous cursor (null: the arrow).
 HCURSOR SetCursor(HCURSOR cursor);
+// Whether a modifier key (VK_SHIFT, VK_CONTROL) was down for the input being handled: negative
+// when it was, 0 otherwise (also for any other key).
+short GetKeyState(int virtualKey);

@@ -113,10 +113,16 @@ const GraphCase kGraphCases[] = {
     {"above_the_plot", "x^2+5", 1.0, "1 cm", ": not visible"},
     {"no_value_anywhere", "sqrt(x)", 1.0, "1 cm", ": not visible"},
     {"level", "1", 2.0, "2 cm", ": from x -3.62 to 3.6, level at 1"},
-    // The first three places, then how many more; an extreme at the first column that has it.
+    // The first three places, then how many more; troughs and crests that sound alike are
+    // each a place of the lowest and the highest.
     {"many_zeros", "sin(4*x)", 1.0, "1 cm",
-     ": from x -7.25 to 7.21, lowest -0.99 at x 2.75, highest 0.99 at x -2.75, "
+     ": from x -7.25 to 7.21, lowest -0.99 at x -6.68, -5.09, -3.53 and 6 more, "
+     "highest 0.99 at x -5.87, -4.31, -2.75 and 6 more, "
      "crosses the x axis at -7.06, -6.28, -5.5 and 16 more"},
+    // Two troughs of equal sound, each named at its own lowest dot.
+    {"tied_troughs", "sinx", 1.0, "1 cm",
+     ": from x -7.25 to 7.21, lowest -0.99 at x -1.56 and 4.71, highest 0.99 at x -4.71 and "
+     "1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more"},
 };
 
 std::ostream& operator<<(std::ostream& out, const GraphCase& c) { return out << c.name; }

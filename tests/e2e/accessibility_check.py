@@ -58,8 +58,8 @@ PARABOLA = ("F(x)=x^2: from x -2.15 to 2.15, lowest 0 at x 0, highest 4.64 at bo
             "crosses the x axis at 0")
 PARABOLA_Y2 = ("F(x)=x^2: from x -1.5 to 1.5, lowest 0 at x 0, highest 2.25 at both ends, "
                "crosses the x axis at 0")
-SINE = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x 4.71, highest 0.99 at x -4.71, "
-        "crosses the x axis at -6.28, -3.15, 0 and 2 more")
+SINE = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x -1.56 and 4.71, "
+        "highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more")
 SCALE_X_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm", "5 cm", "6 cm", "7 cm"]
 SCALE_Y_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm"]
 

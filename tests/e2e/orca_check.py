@@ -125,8 +125,8 @@ PARABOLA_X1_Y1 = ("F(x)=x^2: from x -2.15 to 2.15, lowest 0 at x 0, highest 4.64
                   "crosses the x axis at 0")
 PARABOLA_Y2 = ("F(x)=x^2: from x -1.51 to 1.51, lowest 0 at x 0, highest 2.29 at both ends, "
                "crosses the x axis at 0")
-SINE_X1 = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x 4.71, highest 0.99 at x -4.71, "
-           "crosses the x axis at -6.28, -3.15, 0 and 2 more")
+SINE_X1 = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x -1.56 and 4.71, "
+           "highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more")
 SINE_X2 = ("F(x)=sinx: from x -3.62 to 3.6, lowest -0.99 at x -1.57, highest 0.99 at x 1.57, "
            "crosses the x axis at -3.14, 0 and 3.14")
 # HELP's caption and lines, as shown, top to bottom.

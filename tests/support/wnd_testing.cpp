@@ -55,6 +55,13 @@ Qt::Key ToQt(Key key) {
     case Key::kEnd: return Qt::Key_End;
     case Key::kHome: return Qt::Key_Home;
     case Key::kF4: return Qt::Key_F4;
+    case Key::kF6: return Qt::Key_F6;
+    case Key::kLeft: return Qt::Key_Left;
+    case Key::kRight: return Qt::Key_Right;
+    case Key::kPageUp: return Qt::Key_PageUp;
+    case Key::kPageDown: return Qt::Key_PageDown;
+    case Key::kBracketLeft: return Qt::Key_BracketLeft;
+    case Key::kBracketRight: return Qt::Key_BracketRight;
   }
   return Qt::Key_unknown;
 }
@@ -192,8 +199,10 @@ void ClickControl(CDialog& dialog, int id) {
   ClickControlAt(dialog, id, CPoint{control->width() / 2, control->height() / 2});
 }
 
-void PressKey(CDialog& dialog, Key key, bool alt) {
-  QTest::keyClick(HandleOf(dialog), ToQt(key), alt ? Qt::AltModifier : Qt::NoModifier);
+void PressKey(CDialog& dialog, Key key, bool alt, bool ctrl) {
+  Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+  if (ctrl) modifiers |= Qt::ControlModifier;
+  QTest::keyClick(HandleOf(dialog), ToQt(key), modifiers);
 }
 
 void TypeText(CDialog& dialog, const char* text) {

@@ -41,9 +41,12 @@ void ClickControl(CDialog& dialog, int id);
 // Left click into the control at a position in its own pixels.
 void ClickControlAt(CDialog& dialog, int id, CPoint position);
 
-enum class Key { kEnter, kEscape, kTab, kBacktab, kDown, kUp, kSpace, kBackspace, kEnd, kHome, kF4 };
+enum class Key {
+  kEnter, kEscape, kTab, kBacktab, kDown, kUp, kSpace, kBackspace, kEnd, kHome, kF4,
+  kF6, kLeft, kRight, kPageUp, kPageDown, kBracketLeft, kBracketRight,
+};
 // To the focused control (or to the dialog when none has the focus).
-void PressKey(CDialog& dialog, Key key, bool alt = false);
+void PressKey(CDialog& dialog, Key key, bool alt = false, bool ctrl = false);
 // Each character as a key press (ASCII).
 void TypeText(CDialog& dialog, const char* text);
 // Puts a text (UTF-8) into an edit box as a paste by the user would.

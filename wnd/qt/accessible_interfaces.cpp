@@ -90,7 +90,8 @@ class StaticTextInterface : public QAccessibleWidget {
 // description as the picture's own.
 class GraphicInterface : public QAccessibleWidget, public QAccessibleImageInterface {
  public:
-  explicit GraphicInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+  explicit GraphicInterface(QWidget* widget, QAccessible::Role role = QAccessible::Graphic)
+      : QAccessibleWidget(widget, role) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
@@ -243,6 +244,9 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
   }
   if (auto* part = dynamic_cast<AccessiblePartWidget*>(widget)) {
     if (part->PartKind() == AccessiblePartWidget::Kind::kText) return new TextPartInterface(part);
+    if (part->PartKind() == AccessiblePartWidget::Kind::kChart) {
+      return new GraphicInterface(part, QAccessible::Chart);
+    }
     return new GraphicInterface(part);
   }
   if (QAccessibleInterface* box = EditBoxInterface(widget)) return box;

@@ -2,26 +2,46 @@
 // buttons and edit boxes; the widgets of ours are described here. Layer-internal (includes Qt).
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class CDialog;
 
 // A part of a client image seen by a screen reader (see CAccessiblePart): an empty widget over
 // the part that lets the mouse through to the dialog.
 class AccessiblePartWidget : public QWidget {
  public:
-  enum class Kind { kGraphic, kText };
+  enum class Kind { kGraphic, kChart, kText };
   AccessiblePartWidget(Kind kind, QWidget* parent);
   Kind PartKind() const { return kind_; }
   QString Text() const { return text_; }
   // With announce, the text update and the name change go out to listeners.
   void SetText(const QString& text, bool announce);
 
+  // The keyboard focus (accessible_part.cpp): after EnableFocus the part takes the focus when
+  // asked (never by Tab or a click), shows a focus ring inside its edges while it has it, hands
+  // every key to its dialog (Tab too), and notifies the dialog with id and PN_SETFOCUS or
+  // PN_KILLFOCUS when it gains or loses the focus within its window.
+  void EnableFocus(CDialog& dialog, int id);
+  // Takes the focus and remembers the widget that had it; ReturnFocus gives it back there (to
+  // the first control that takes Tab when that one is gone).
+  void TakeFocus();
+  void ReturnFocus();
+
  protected:
-  void paintEvent(QPaintEvent*) override {}  // the dialog's client image shows through
+  void paintEvent(QPaintEvent*) override;  // the dialog's client image shows through
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   Kind kind_;
   QString text_;
+  CDialog* dialog_ = nullptr;  // set by EnableFocus
+  int id_ = 0;
+  QPointer<QWidget> cameFrom_;
 };
 
 // A static text whose words are part of its dialog's description (DescribeDialogByItsTexts): it

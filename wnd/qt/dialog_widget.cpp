@@ -107,7 +107,9 @@ void DialogWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void DialogWidget::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(WM_MOUSEMOVE, event); }
 
-void DialogWidget::keyPressEvent(QKeyEvent* event) {
+void DialogWidget::keyPressEvent(QKeyEvent* event) { DeliverKey(event); }
+
+void DialogWidget::DeliverKey(QKeyEvent* event) {
   event->accept();
   const LPARAM repeatAndFlags = event->isAutoRepeat() ? 1 | (0x4000 << 16) : 1;
   const UINT message = (event->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
@@ -168,9 +170,11 @@ void DialogWidget::resizeEvent(QResizeEvent* event) {
   });
 }
 
-// Only the keys the dialogs act on: Enter, Esc and Alt+F4. Everything else (Tab, arrows, typing)
-// is the controls' and the toolkit's own business and arrives as key code 0.
+// Only the keys the dialogs act on: Enter, Esc, Alt+F4, F6, the keys that walk the plot, and the
+// letters. Everything else arrives as key code 0. Keys that a control takes (typing, Tab between
+// the controls) never reach the dialog.
 unsigned VirtualKeyOf(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<unsigned>(qtKey);  // 'A'..'Z'
   switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -179,6 +183,33 @@ unsigned VirtualKeyOf(int qtKey) {
       return VK_ESCAPE;
     case Qt::Key_F4:
       return VK_F4;
+    case Qt::Key_F6:
+      return VK_F6;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // Shift+Tab; Shift is down
+      return VK_TAB;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_BracketLeft:
+      return VK_OEM_4;
+    case Qt::Key_BracketRight:
+      return VK_OEM_6;
     default:
       return 0;
   }

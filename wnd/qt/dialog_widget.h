@@ -15,6 +15,9 @@ class DialogWidget : public QWidget {
   // menu), and a change of its state (minimised, maximised) from oldState.
   void CloseRequested();
   void WindowStateChanged(Qt::WindowStates oldState);
+  // Sends a key press to the dialog as WM_KEYDOWN (WM_SYSKEYDOWN with Alt), from the dialog's
+  // surface or from a part of it that has the keyboard focus.
+  void DeliverKey(QKeyEvent* event);
 
  protected:
   bool event(QEvent* event) override;
