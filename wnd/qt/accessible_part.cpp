@@ -4,8 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 #include "wnd/qt/accessible_interfaces.h"
 #include "wnd/qt/dialog_widget.h"
@@ -13,8 +12,11 @@
 
 namespace {
 
-// The focus ring stands this far inside the part's edges, clear of a frame drawn on them.
+// The focus ring stands this far inside the part's edges, clear of a frame drawn on them, and
+// is this wide (the plot's graphs and axes keep 26 pixels from its left and right edges and 10
+// from its top and bottom).
 constexpr int kRingInset = 3;
+constexpr int kRingWidth = 2;
 
 // A focus change that stays within the window: not the window losing or regaining activation,
 // nor a menu or drop-down taking the keyboard for a while.
@@ -54,13 +56,17 @@ void AccessiblePartWidget::ReturnFocus() {
   }
 }
 
+// A ring in the highlight colour the controls' own focus marks use, only its outline: the picture
+// inside stays as the client image has it.
 void AccessiblePartWidget::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;  // otherwise only the dialog's client image shows
   QPainter painter(this);
-  QStyleOptionFocusRect ring;
-  ring.initFrom(this);
-  ring.rect = rect().adjusted(kRingInset, kRingInset, -kRingInset, -kRingInset);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
+  QPen pen(palette().color(QPalette::Highlight), kRingWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const int middle = kRingInset + kRingWidth / 2;  // a pen's line stands across its path
+  painter.drawRect(rect().adjusted(middle, middle, -middle, -middle));
 }
 
 // Tab and Shift+Tab go to the dialog as keys, not to the toolkit's move between controls.
