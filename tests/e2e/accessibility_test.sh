@@ -48,7 +48,7 @@ stop_all() {
 # process id is the answer), and input that Weston has passed on to it. Any other line is the
 # check's own output.
 serve_wayland_check() {
-  local requests="$E2E_DIR/requests" replies="$E2E_DIR/replies" request answer x y check
+  local requests="$E2E_DIR/requests" replies="$E2E_DIR/replies" request answer x y check keys
   mkfifo "$requests" "$replies"
   # Both ends open the request pipe first, then the reply pipe.
   /usr/bin/python3 "$here/accessibility_check.py" "$1" "$E2E_DIR" wayland \
@@ -58,7 +58,7 @@ serve_wayland_check() {
   exec 3<"$requests" 4>"$replies"
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   while IFS= read -r request <&3; do
-    answer=done
+    answer="done"
     case "$request" in
       start) wl_start_program "$1" 1 && answer=$E2E_PROGRAM_PID ;;
       focus) e2e_focus_wait ;;
