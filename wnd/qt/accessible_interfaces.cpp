@@ -127,10 +127,11 @@ class InFrame : public Interface {
   QAccessibleInterface* parent() const override { return FramedParent(this->widget()); }
 };
 
-template <class Interface, class Widget>
-QAccessibleInterface* NewInterface(Widget* widget) {
-  if (FrameAbove(widget) != nullptr) return new InFrame<Interface>(widget);
-  return new Interface(widget);
+// A new description of class Interface for widget (and the further arguments of its constructor).
+template <class Interface, class Widget, class... More>
+QAccessibleInterface* NewInterface(Widget* widget, More... more) {
+  if (FrameAbove(widget) != nullptr) return new InFrame<Interface>(widget, more...);
+  return new Interface(widget, more...);
 }
 
 // A push button (of the template, or of the title bar) of a dialog whose title bar the layer
