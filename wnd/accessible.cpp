@@ -7,18 +7,31 @@
 #include "wnd/qt/accessible_interfaces.h"
 #include "wnd/qt/announce.h"
 #include "wnd/qt/control_widgets.h"
+#include "wnd/qt/dialog_widget.h"
 #include "wnd/qt/latin1.h"
 #include "wnd/qt/wnd_internal.h"
 #include "res/resource.h"
 
-void SetAccessibleName(CWnd& window, const char* name) {
+namespace {
+
+// The widget a screen reader finds for the window: a dialog's top-level window (which, where the
+// layer draws the title bar, holds the client area), or the control itself.
+QWidget* AccessibleWidget(CWnd& window) {
   QWidget* widget = WndAccess::Link(window).widget;
+  if (dynamic_cast<DialogWidget*>(widget) != nullptr) return widget->window();
+  return widget;
+}
+
+}  // namespace
+
+void SetAccessibleName(CWnd& window, const char* name) {
+  QWidget* widget = AccessibleWidget(window);
   const QString text = FromLatin1(name);
   if (widget != nullptr && widget->accessibleName() != text) widget->setAccessibleName(text);
 }
 
 void SetAccessibleDescription(CWnd& window, const char* description) {
-  QWidget* widget = WndAccess::Link(window).widget;
+  QWidget* widget = AccessibleWidget(window);
   const QString text = FromLatin1(description);
   if (widget != nullptr && widget->accessibleDescription() != text) {
     widget->setAccessibleDescription(text);
@@ -40,7 +53,7 @@ void DescribeDialogByItsTexts(CDialog& dialog) {
     lines.append(text->Text());
     MarkAsDescribingItsDialog(text);
   }
-  window->setAccessibleDescription(lines.join(u' '));
+  window->window()->setAccessibleDescription(lines.join(u' '));
 }
 
 BOOL CAccessiblePart::Create(CDialog& dialog, Kind kind, const CRect& rect) {

@@ -4,12 +4,17 @@ reader reads it: the role and name of every control of both dialogs (and the ite
 shows, announced when it changes), the help texts, the plot's description after "OK" with two
 formulas, after a new scale and after "Reset" (each announced by a description change), and the
 readout's text while the left button is held (announced as it changes, silent after the
-release).
+release). Each dialog is a top-level object of the application, active while it is the window in
+front, and the parent of its controls.
 
-Usage: accessibility_check.py PROGRAM WORK_DIR. Needs DISPLAY and a session bus with the
-accessibility bus on it; starts the program itself, after its listeners are registered, so that
-the program's bridge knows from its start which events to send. Every wait is bounded by
-E2E_TIMEOUT seconds (default 30) and ends on the awaited event or state, never on a fixed time.
+Usage: accessibility_check.py PROGRAM WORK_DIR [wayland]. Needs a session bus with the
+accessibility bus on it. On X11 (DISPLAY) it starts the program itself, after its listeners are
+registered, so that the program's bridge knows from its start which events to send, and drives it
+with xdotool. With "wayland" it asks the test script for each of these steps instead, one line a
+request on its output, and waits for the script's line on its input: the script runs Weston and
+knows how to wait until Weston has passed the input on. There the program draws its own title bar,
+whose buttons follow the controls of each dialog. Every wait is bounded by E2E_TIMEOUT seconds
+(default 30) and ends on the awaited event or state, never on a fixed time.
 """
 
 import os
@@ -33,7 +38,7 @@ MAIN_CONTROLS = [
     ("push button", "HELP"),
     ("text", "Mutqagreq F(x)"),
     ("push button", "<"),
-    ("image", "Grafik"),
+    ("chart", "Grafik"),
     ("label", ""),  # the readout, empty until the left button is held over the plot
 ]
 HELP_CONTROLS = [
@@ -60,6 +65,9 @@ PARABOLA_Y2 = ("F(x)=x^2: from x -1.5 to 1.5, lowest 0 at x 0, highest 2.25 at b
                "crosses the x axis at 0")
 SINE = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x -1.56 and 4.71, "
         "highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more")
+# The title bar's buttons that the program draws on Wayland, from left to right.
+MAIN_TITLE_BAR = [("push button", "Minimize"), ("push button", "Close")]
+HELP_TITLE_BAR = [("push button", "Close")]
 SCALE_X_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm", "5 cm", "6 cm", "7 cm"]
 SCALE_Y_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm"]
 
@@ -146,7 +154,7 @@ def dialogs(application):
 def find_application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in children(desktop):
-        if app is not None and app.get_process_id() == pid and dialogs(app):
+        if app is not None and app.get_process_id() == pid and app.childCount > 0:
             return app
     return None
 
@@ -159,12 +167,81 @@ def press(accessible):
     action.doAction(names.index("Press"))
 
 
-def xdotool(window, *arguments):
+def xdotool(*arguments):
     subprocess.run(["timeout", str(TIMEOUT), "xdotool", *arguments], check=True)
 
 
-def pointer(window, x, y):
-    xdotool(window, "mousemove", "--window", window, str(x), str(y))
+class X11Input:
+    """The program on X11: started here, driven with xdotool in its window's pixels."""
+
+    title_bar = {"fxplot": [], "HELP": []}
+
+    def __init__(self, program, work_dir):
+        runtime = os.path.join(work_dir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime)
+        environment.pop("WAYLAND_DISPLAY", None)
+        self.log = open(os.path.join(work_dir, "program.log"), "w")
+        self.process = subprocess.Popen([program], env=environment, stdout=self.log,
+                                        stderr=self.log)
+        self.pid = self.process.pid
+        try:
+            self.window = subprocess.run(
+                ["timeout", str(TIMEOUT), "xdotool", "search", "--sync", "--onlyvisible",
+                 "--pid", str(self.pid)], check=True, capture_output=True,
+                text=True).stdout.split()[0]
+        except BaseException:
+            self.close()
+            raise
+
+    def focus(self):
+        xdotool("windowfocus", "--sync", self.window)
+
+    def keys(self, *keys):
+        xdotool("key", *keys)
+
+    def pointer(self, x, y):
+        xdotool("mousemove", "--window", self.window, str(x), str(y))
+
+    def button(self, action):
+        xdotool(action, "1")
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        self.log.close()
+
+
+class WaylandInput:
+    """The program under Weston, started and driven by the test script on request."""
+
+    title_bar = {"fxplot": MAIN_TITLE_BAR, "HELP": HELP_TITLE_BAR}
+
+    def __init__(self):
+        self.pid = int(self.ask("start"))
+
+    @staticmethod
+    def ask(request):
+        print(request, flush=True)
+        answer = sys.stdin.readline()
+        check(answer != "", f"the test script did not answer {request!r}")
+        return answer.strip()
+
+    def focus(self):
+        self.ask("focus")
+
+    def keys(self, *keys):
+        self.ask("key " + " ".join(keys))
+
+    def pointer(self, x, y):
+        self.ask(f"pointer {x} {y}")
+
+    def button(self, action):
+        self.ask(action)
+
+    def close(self):
+        pass  # the test script ends the program
 
 
 def check_controls(dialog, expected, title):
@@ -173,13 +250,33 @@ def check_controls(dialog, expected, title):
         check(want == got, f"{title}, control {index + 1}: {got!r}, expected {want!r}")
     check(len(found) == len(expected),
           f"{title}: {len(found)} controls, expected {len(expected)}: {found!r}")
+    # No level between the dialog and its controls, whatever draws the title bar.
+    for index, control in enumerate(children(dialog)):
+        check(control.parent == dialog and control.getIndexInParent() == index,
+              f"{title}, control {index + 1} {role_and_name(control)!r}: its parent is "
+              f"{role_and_name(control.parent)!r}, its index {control.getIndexInParent()}")
 
 
-def check_main_dialog(dialog):
+def is_active(accessible):
+    return accessible.getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def wait_active_at_top(application, name):
+    """The top-level dialog of that name, once it is the active window."""
+    def found():
+        return next((d for d in dialogs(application) if d.name == name and is_active(d)), None)
+    try:
+        return wait_until(f"the dialog {name!r} active at the top", found)
+    except Failure as failure:
+        tops = [(role_and_name(t), is_active(t)) for t in children(application) if t is not None]
+        raise Failure(f"{failure}; the top-level objects (and whether active): {tops!r}") from None
+
+
+def check_main_dialog(dialog, title_bar):
     check(role_and_name(dialog) == ("dialog", "fxplot"),
           f"main dialog is {role_and_name(dialog)!r}")
     check(not is_modal(dialog), "the main dialog says it is modal")
-    check_controls(dialog, MAIN_CONTROLS, "main dialog")
+    check_controls(dialog, MAIN_CONTROLS + title_bar, "main dialog")
     controls = children(dialog)
     check(controls[7].description == 'Veradardznum e F(x)=',
           f"'<' is described as {controls[7].description!r}")
@@ -193,9 +290,9 @@ def check_main_dialog(dialog):
 
 
 class Session:
-    def __init__(self, events, window, dialog):
+    def __init__(self, events, driver, dialog):
         self.events = events
-        self.window = window
+        self.driver = driver
         self.controls = children(dialog)
         self.box, self.plot, self.readout = self.controls[6], self.controls[8], self.controls[9]
 
@@ -226,14 +323,14 @@ class Session:
 
     def choose_next_y_scale(self, wanted):
         """Focuses the y list, takes its next item with Down and plots with Enter."""
-        xdotool(self.window, "windowfocus", "--sync", self.window)
+        self.driver.focus()
         y_list = self.controls[3]
         mark = len(self.events.seen)
         y_list.queryComponent().grabFocus()
         wait_until("focus on the y list",
                    lambda: self.events.since(mark, "object:state-changed:focused", y_list))
         mark = len(self.events.seen)
-        xdotool(self.window, "key", "Down", "Return")
+        self.driver.keys("Down", "Return")
         self.expect_description("after a new y scale", mark, wanted)
         chosen = [e.any_data for e in self.events.since(mark, "object:text-changed:insert", y_list)]
         check(chosen == ["2 cm"], f"the y list announced {chosen!r}, expected ['2 cm']")
@@ -252,22 +349,22 @@ class Session:
         check(self.readout.name == wanted, f"readout named {self.readout.name!r} {what}")
 
     def hold_and_release(self, at_press, at_move):
-        pointer(self.window, *PRESS_AT)
+        self.driver.pointer(*PRESS_AT)
         mark = len(self.events.seen)
-        xdotool(self.window, "mousedown", "1")
+        self.driver.button("mousedown")
         self.expect_readout("on the press", mark, at_press)
         mark = len(self.events.seen)
-        pointer(self.window, *MOVE_TO)
+        self.driver.pointer(*MOVE_TO)
         self.expect_readout("on a move with the button held", mark, at_move)
         release = len(self.events.seen)
-        xdotool(self.window, "mouseup", "1")
+        self.driver.button("mouseup")
         return release
 
     def reset_after_release(self, release, wanted):
         """"Reset" clicked after the release: its description change comes after anything the
         release sent, so the events between them are all that the release said."""
-        pointer(self.window, *RESET_AT)
-        xdotool(self.window, "click", "1")
+        self.driver.pointer(*RESET_AT)
+        self.driver.button("click")
         self.expect_description("after Reset", release, wanted)
         said = [(e.type, e.any_data) for e in
                 self.events.since(release, "object:text-changed", self.readout)]
@@ -275,36 +372,28 @@ class Session:
         check(self.readout_text() == "", f"readout after release: {self.readout_text()!r}")
 
 
-def check_help(application, main_dialog):
+def check_help(application, main_dialog, title_bar):
     press(children(main_dialog)[5])
-    help_dialog = wait_until("the HELP dialog", lambda: next(
-        (d for d in dialogs(application) if d.name == "HELP"), None))
+    help_dialog = wait_active_at_top(application, "HELP")
     check(is_modal(help_dialog), "HELP does not say it is modal")
-    check_controls(help_dialog, HELP_CONTROLS, "HELP")
-    press(children(help_dialog)[1])
+    check_controls(help_dialog, HELP_CONTROLS + title_bar, "HELP")
+    # Closed by its title bar's close button where the program draws one, else by "OK".
+    press(children(help_dialog)[-1] if title_bar else children(help_dialog)[1])
     wait_until("HELP closed", lambda: all(d.name != "HELP" for d in dialogs(application)))
 
 
-def run(program, work_dir):
+def run(program, work_dir, platform):
     events = Events()
-    runtime = os.path.join(work_dir, "runtime")
-    os.makedirs(runtime, mode=0o700, exist_ok=True)
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       XDG_RUNTIME_DIR=runtime)
-    environment.pop("WAYLAND_DISPLAY", None)
-    log = open(os.path.join(work_dir, "program.log"), "w")
-    process = subprocess.Popen([program], env=environment, stdout=log, stderr=log)
+    driver = WaylandInput() if platform == "wayland" else X11Input(program, work_dir)
     try:
-        window = subprocess.run(
-            ["timeout", str(TIMEOUT), "xdotool", "search", "--sync", "--onlyvisible", "--pid",
-             str(process.pid)], check=True, capture_output=True, text=True).stdout.split()[0]
         application = wait_until("the program on the accessibility bus",
-                                 lambda: find_application(process.pid))
-        main_dialog = dialogs(application)[0]
-        check_main_dialog(main_dialog)
-        check_help(application, main_dialog)
+                                 lambda: find_application(driver.pid))
+        main_dialog = wait_active_at_top(application, "fxplot")
+        check(dialogs(application)[0] == main_dialog, "the main dialog is not the first one")
+        check_main_dialog(main_dialog, driver.title_bar["fxplot"])
+        check_help(application, main_dialog, driver.title_bar["HELP"])
 
-        session = Session(events, window, main_dialog)
+        session = Session(events, driver, main_dialog)
         session.plot_formula("F(x)=x^2", PARABOLA + ". Mashtab X 1 cm, Mashtab Y 1 cm")
         session.plot_formula("F(x)=sinx",
                              PARABOLA + "; " + SINE + ". Mashtab X 1 cm, Mashtab Y 1 cm")
@@ -313,14 +402,12 @@ def run(program, work_dir):
         release = session.hold_and_release("(1 , 0.5)", "(-0.37 , -0.64)")
         session.reset_after_release(release, "Mashtab X 1 cm, Mashtab Y 2 cm")
     finally:
-        process.kill()
-        process.wait()
-        log.close()
+        driver.close()
 
 
 def main():
     try:
-        run(sys.argv[1], sys.argv[2])
+        run(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else "x11")
     except (Failure, subprocess.CalledProcessError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

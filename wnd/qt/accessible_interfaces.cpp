@@ -1,16 +1,28 @@
 #include "wnd/qt/accessible_interfaces.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <vector>
 
 #include "wnd/qt/announce.h"
 #include "wnd/qt/control_widgets.h"
+#include "wnd/qt/dialog_frame.h"
 #include "wnd/qt/edit_box_interface.h"
 #include "wnd/qt/dialog_widget.h"
 
 namespace {
+
+// The frame whose client area or title bar holds widget (a control or a bar's button), or null.
+DialogFrame* FrameAbove(const QWidget* widget) {
+  const QWidget* parent = widget->parentWidget();
+  if (parent == nullptr || parent->isWindow()) return nullptr;
+  return dynamic_cast<DialogFrame*>(parent->parentWidget());
+}
 
 // A dialog window; one that blocks its owner says so. Its announcer is not one of its children.
 class DialogInterface : public QAccessibleWidget {
@@ -51,6 +63,138 @@ class DialogInterface : public QAccessibleWidget {
   }
 };
 
+// The top-level window of a dialog whose title bar the layer draws, as a screen reader finds
+// the dialog: the client area's children (what DialogInterface lists of a dialog framed by the
+// window system) and then the bar's buttons; the dialog's name and description (set on the top
+// level, see wnd/accessible.cpp), or its caption. Being the window, it is the one that reports
+// the activation, and the one a screen reader names when it does.
+class DialogFrameInterface : public QAccessibleWidget {
+ public:
+  explicit DialogFrameInterface(DialogFrame* frame)
+      : QAccessibleWidget(frame, QAccessible::Dialog) {}
+
+  int childCount() const override {
+    return ClientArea()->childCount() + static_cast<int>(Frame()->CaptionButtons().size());
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0) return nullptr;
+    const int inClient = ClientArea()->childCount();
+    if (index < inClient) return ClientArea()->child(index);
+    const std::vector<QWidget*> buttons = Frame()->CaptionButtons();
+    const size_t button = static_cast<size_t>(index - inClient);
+    return button < buttons.size() ? QAccessible::queryAccessibleInterface(buttons[button])
+                                   : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    const int inClient = ClientArea()->indexOfChild(child);
+    if (inClient >= 0) return inClient;
+    const std::vector<QWidget*> buttons = Frame()->CaptionButtons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      if (buttons[i] == child->object()) return ClientArea()->childCount() + static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->windowModality() != Qt::NonModal) state.modal = true;
+    return state;
+  }
+
+ private:
+  DialogFrame* Frame() const { return static_cast<DialogFrame*>(widget()); }
+  QAccessibleInterface* ClientArea() const {
+    return QAccessible::queryAccessibleInterface(&Frame()->Client());
+  }
+};
+
+// The client area below a title bar that the layer draws: its children are listed by the top
+// level (DialogFrameInterface), which is their parent; it is listed by nobody.
+class ClientAreaInterface : public DialogInterface {
+ public:
+  using DialogInterface::DialogInterface;
+  QAccessible::Role role() const override { return QAccessible::Client; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(widget()->window());
+  }
+};
+
+// A layer's interface for a control of a dialog whose title bar the layer draws.
+template <class Interface>
+class InFrame : public Interface {
+ public:
+  using Interface::Interface;
+  QAccessibleInterface* parent() const override { return FramedParent(this->widget()); }
+};
+
+// A new description of class Interface for widget (and the further arguments of its constructor).
+template <class Interface, class Widget, class... More>
+QAccessibleInterface* NewInterface(Widget* widget, More... more) {
+  if (FrameAbove(widget) != nullptr) return new InFrame<Interface>(widget, more...);
+  return new Interface(widget, more...);
+}
+
+// A push button (of the template, or of the title bar) of a dialog whose title bar the layer
+// draws, described as the toolkit describes a push button: the toolkit's own description would
+// name the client area or the bar as the button's parent.
+class FramedButtonInterface : public QAccessibleWidget {
+ public:
+  explicit FramedButtonInterface(QAbstractButton* button)
+      : QAccessibleWidget(button, QAccessible::PushButton) {
+    addControllingSignal(QStringLiteral("clicked()"));
+  }
+
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+  QAccessibleInterface* parent() const override { return FramedParent(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return WithoutMnemonicMarks(Button()->text());
+    }
+    if (t == QAccessible::Accelerator && IsDefault()) {
+      return QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = Button()->isDown();
+    state.defaultButton = IsDefault();
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) names << pressAction();
+    return names + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+    } else if (widget()->isEnabled()) {
+      Button()->animateClick();
+    }
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != pressAction()) return QStringList();
+    return QStringList{Button()->shortcut().toString()};
+  }
+
+ private:
+  bool IsDefault() const {
+    const auto* push = qobject_cast<const QPushButton*>(Button());
+    return push != nullptr && push->isDefault();
+  }
+  // "&" marks the next letter as the button's key; "&&" shows one "&".
+  static QString WithoutMnemonicMarks(const QString& shown) {
+    QString name;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      if (shown[i] == u'&' && i + 1 < shown.size()) ++i;
+      name += shown[i];
+    }
+    return name;
+  }
+};
+
 // Set on a static text whose words are part of its dialog's description.
 constexpr char kDescribesDialog[] = "fxDescribesDialog";
 
@@ -64,8 +208,7 @@ class StaticTextInterface : public QAccessibleWidget {
       QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
     if (widget()->property(kDescribesDialog).toBool() && (match & QAccessible::Label)) {
-      found.append({QAccessible::queryAccessibleInterface(widget()->parentWidget()),
-                    QAccessible::Label});
+      found.append({parent(), QAccessible::Label});
     }
     return found;
   }
@@ -236,20 +379,36 @@ class TextPartInterface : public QAccessibleWidget, public ReadOnlyLine {
 QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  if (dynamic_cast<DialogWidget*>(widget) != nullptr) return new DialogInterface(widget);
-  if (auto* text = dynamic_cast<StaticTextWidget*>(widget)) return new StaticTextInterface(text);
-  if (dynamic_cast<IconWidget*>(widget) != nullptr) return new GraphicInterface(widget);
+  if (auto* frame = dynamic_cast<DialogFrame*>(widget)) return new DialogFrameInterface(frame);
+  if (dynamic_cast<DialogWidget*>(widget) != nullptr) {
+    if (!widget->isWindow()) return new ClientAreaInterface(widget);
+    return new DialogInterface(widget);
+  }
+  if (auto* text = dynamic_cast<StaticTextWidget*>(widget)) {
+    return NewInterface<StaticTextInterface>(text);
+  }
+  if (dynamic_cast<IconWidget*>(widget) != nullptr) return NewInterface<GraphicInterface>(widget);
   if (auto* list = dynamic_cast<DropDownListWidget*>(widget)) {
-    return new DropDownListInterface(list);
+    return NewInterface<DropDownListInterface>(list);
   }
   if (auto* part = dynamic_cast<AccessiblePartWidget*>(widget)) {
-    if (part->PartKind() == AccessiblePartWidget::Kind::kText) return new TextPartInterface(part);
-    if (part->PartKind() == AccessiblePartWidget::Kind::kChart) {
-      return new GraphicInterface(part, QAccessible::Chart);
+    if (part->PartKind() == AccessiblePartWidget::Kind::kText) {
+      return NewInterface<TextPartInterface>(part);
     }
-    return new GraphicInterface(part);
+    if (part->PartKind() == AccessiblePartWidget::Kind::kChart) {
+      return NewInterface<GraphicInterface>(part, QAccessible::Chart);
+    }
+    return NewInterface<GraphicInterface>(part);
   }
   if (QAccessibleInterface* box = EditBoxInterface(widget)) return box;
+  if (FrameAbove(widget) != nullptr) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      return new FramedButtonInterface(button);
+    }
+    if (dynamic_cast<GroupFrameWidget*>(widget) != nullptr) {
+      return new InFrame<QAccessibleWidget>(widget);
+    }
+  }
   return AnnouncerInterface(widget);
 }
 
@@ -281,6 +440,11 @@ void AccessiblePartWidget::SetText(const QString& text, bool announce) {
   // A screen reader does not read a label's changes aloud: the new text is announced, each
   // announcement cutting off the one before.
   if (!text.isEmpty()) AnnounceToScreenReaders(parentWidget(), text, QString());
+}
+
+QAccessibleInterface* FramedParent(const QWidget* widget) {
+  DialogFrame* frame = FrameAbove(widget);
+  return frame != nullptr ? QAccessible::queryAccessibleInterface(frame) : nullptr;
 }
 
 void MarkAsDescribingItsDialog(QWidget* text) { text->setProperty(kDescribesDialog, true); }

@@ -48,6 +48,14 @@ class AccessiblePartWidget : public QWidget {
 // says it labels the dialog, so that a screen reader does not read it out a second time.
 void MarkAsDescribingItsDialog(QWidget* text);
 
+// Where the layer draws the title bar (DialogFrame), the top-level window stands for the dialog
+// on the accessibility bus, as a dialog framed by the window system stands for itself: the client
+// area and the bar are no levels of their own, and the top-level window is the parent of their
+// controls and buttons. That window for a control or a bar's button of such a dialog; null for
+// any other widget.
+class QAccessibleInterface;
+QAccessibleInterface* FramedParent(const QWidget* widget);
+
 // Adds the layer's descriptions to the toolkit's; once, after the application object exists.
 // The toolkit builds a widget's description when it is first asked for (or told of an event).
 void InstallAccessibleInterfaces();

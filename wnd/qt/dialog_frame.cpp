@@ -71,6 +71,8 @@ class TitleBar : public QWidget {
     buttons_.push_back(close);
     if (minimizeBox) buttons_.push_back(new CaptionButton(dialog, SC_MINIMIZE, this));
   }
+  // From the right edge leftward.
+  const std::vector<QWidget*>& Buttons() const { return buttons_; }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
@@ -151,6 +153,11 @@ DialogFrame::DialogFrame(CDialog& dialog, const DialogTemplate& t, QWidget* owne
   layout->setSizeConstraint(QLayout::SetFixedSize);  // the bar over the client's fixed size
   layout->addWidget(bar_);
   layout->addWidget(client_);
+}
+
+std::vector<QWidget*> DialogFrame::CaptionButtons() const {
+  const std::vector<QWidget*>& fromRight = static_cast<const TitleBar*>(bar_)->Buttons();
+  return std::vector<QWidget*>(fromRight.rbegin(), fromRight.rend());
 }
 
 void DialogFrame::closeEvent(QCloseEvent* event) {

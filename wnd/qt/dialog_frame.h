@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 class CDialog;
 class DialogWidget;
@@ -18,6 +19,8 @@ class DialogFrame : public QWidget {
   // Creates the client area (a DialogWidget) below the bar; owner is the owner's top level.
   DialogFrame(CDialog& dialog, const DialogTemplate& t, QWidget* owner);
   DialogWidget& Client() { return *client_; }
+  // The bar's buttons from left to right, the order in which a screen reader meets them.
+  std::vector<QWidget*> CaptionButtons() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "wnd/qt/accessible_interfaces.h"
 #include "wnd/qt/control_widgets.h"
 
 namespace {
@@ -51,6 +52,10 @@ class EditBoxAccessible : public QAccessibleWidget,
   }
 
   QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+  QAccessibleInterface* parent() const override {
+    QAccessibleInterface* framed = FramedParent(widget());
+    return framed != nullptr ? framed : QAccessibleWidget::parent();
+  }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
