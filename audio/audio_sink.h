@@ -24,5 +24,5 @@ class AudioSink {
 using SinkOpener = std::function<std::unique_ptr<AudioSink>()>;
 
 // A playback stream on the desktop's sound server (PulseAudio, or PipeWire's pulse server), with
-// a buffer of about 20 ms; nullptr when none answers.
+// a buffer of about 30 ms; nullptr when none answers.
 std::unique_ptr<AudioSink> OpenServerSink();

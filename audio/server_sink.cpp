@@ -6,9 +6,10 @@
 
 namespace {
 
-// The server's buffer: short, so that a new tone is heard soon after the one it cuts; the
+// The server's buffer: short, so that a new tone is heard soon after the one it cuts (20 ms
+// dropped out now and then on a loaded 2-core machine; 30 ms did not in our runs); the
 // worker keeps it full with blocks of about 6 ms.
-constexpr pa_usec_t kTargetLatencyUsec = 20000;
+constexpr pa_usec_t kTargetLatencyUsec = 30000;
 
 class ServerSink : public AudioSink {
  public:

@@ -49,7 +49,7 @@ constexpr double kAttackSeconds = 0.010;
 constexpr double kReleaseSeconds = 0.030;
 constexpr double kClickSeconds = 0.004;
 constexpr double kClickPitch = 3000.0;
-constexpr double kThumpSeconds = 0.070;
+constexpr double kThumpSeconds = 0.050;
 
 // What one column sounds like, derived once from the columns and the range.
 struct ColumnSound {

@@ -14,9 +14,9 @@ constexpr double kNoiseSmoothing = 0.45;
 constexpr double kThumpStartHz = 95.0;
 constexpr double kThumpEndHz = 45.0;
 constexpr double kThumpGlide = 0.020;
-constexpr double kThumpDecay = 0.022;
+constexpr double kThumpDecay = 0.015;
 constexpr double kThumpAttack = 0.003;
-constexpr double kThumpTaper = 0.012;
+constexpr double kThumpTaper = 0.010;
 
 }  // namespace
 

@@ -95,7 +95,7 @@ TEST(GraphSweep, CuesWhereTheGraphHasThem) {
     const bool nearGap = graph.IsGap(column - 1) || graph.IsGap(column + 1);
     if (nearAxis || nearGap) continue;
     SCOPED_TRACE(column);
-    if (graph.IsGap(column) && column > 232) {  // the thump is over 70 ms into the gap
+    if (graph.IsGap(column) && column > 232) {  // the thump is over 50 ms into the gap
       EXPECT_LT(measure::Rms(frames), 1e-4);
     } else if (!graph.IsGap(column)) {
       EXPECT_EQ(measure::Roughness(frames) > 0.01, graph.At(column).belowAxis);
