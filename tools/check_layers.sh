@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks that every file includes only from its own layer and the layers below it, and that Qt is
-# included only inside the window-system layer (and the test support that drives it). The layers
-# are listed here once: the project's CMakeLists.txt, tests/CMakeLists.txt and the README's table
-# must name them in this order.
+# Checks that every file includes only from its own layer and the layers below it, that Qt is
+# included only inside the window-system layer (and the test support that drives it), and that the
+# sound server's client library is included only inside the sound output layer. The layers are
+# listed here once: the project's CMakeLists.txt, tests/CMakeLists.txt and the README's table must
+# name them in this order.
 # Usage: tools/check_layers.sh [SOURCE_ROOT]   (default: the project's own tree)
 # A file's layer is the longest folder of the table below that holds it; an include names its
 # folder ("eval/number_text.h"), and a bare name ("app_fixture.h") is the including file's own.
@@ -10,22 +11,24 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 
 # The layers of the product, bottom to top: each may use those before it.
-layers=(formulas eval types res wnd plot commands app)
+layers=(formulas eval sound types res audio wnd plot commands app)
 
 # Layer: the folders its files may include from (its own first). Bottom to top.
 declare -A allowed=(
   [formulas]="formulas"
   [eval]="eval formulas"
+  [sound]="sound"
   [types]="types"
   [res]="res types"
+  [audio]="audio"
   [wnd/qt]="wnd/qt wnd types res"
   [wnd]="wnd wnd/qt types res"
   [plot]="plot eval formulas types wnd"
   [commands]="commands eval formulas types res wnd"
-  [app]="app commands plot wnd types res formulas eval"
+  [app]="app commands plot wnd audio types res sound formulas eval"
   [tests/support]="tests/support wnd wnd/qt types res"
   [tests]="any"
-  [bench]="bench tests/support plot wnd types eval formulas"
+  [bench]="bench tests/support plot wnd audio sound types eval formulas"
   [fuzz]="fuzz eval formulas"
 )
 # Where Qt may be included; the layer's public headers in wnd/ stay plain C++.
@@ -92,6 +95,8 @@ while IFS= read -r file; do
         if [ "$layer" = wnd ] && [ "${file%.h}" != "$file" ]; then
           fault "$file" "a public header of the layer includes Qt ($target)"
         fi ;;
+      \<pulse/*)
+        [ "$layer" = audio ] || fault "$file" "includes the sound server's library ($target) outside the sound output layer" ;;
       \"*/*\")
         included="${target//\"/}"
         included="${included%/*}"

@@ -5,13 +5,14 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
-  libegl-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra)
+  libegl-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra pkg-config libpulse-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
   libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils weston openbox appstream
   desktop-file-utils locales libxfixes-dev gdb
   groff-base mandoc
   at-spi2-core python3-pyatspi dbus
-  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng)
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
+  pulseaudio pulseaudio-utils)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -1,0 +1,204 @@
+// The output's rules, against a stand-in for the server that lets the test say when each block
+// may be written: no server is said once, a new sound cuts the old with a fade, sounds never
+// queue, a stop cuts at once, a stream runs until its source ends, the off switch.
+#include "audio/audio_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t kServerHolds = 882;  // the stand-in's buffer: 20 ms
+
+// What the stand-in server received, and how many blocks it may still take.
+struct Server {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<float> received;  // left channel of every frame written
+  int blocks = 0;               // blocks written
+  int allowed = 0;              // blocks that may still be written
+  int opened = 0;
+  int closed = 0;
+  std::vector<std::pair<AudioEvent, std::uint64_t>> events;
+
+  // Waits until ready() holds, at most 20 s; false if it never did.
+  template <typename Ready>
+  bool WaitFor(Ready ready) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(20), ready);
+  }
+  void Allow(int more) {
+    std::lock_guard<std::mutex> lock(mutex);
+    allowed += more;
+    changed.notify_all();
+  }
+};
+
+class GatedSink : public AudioSink {
+ public:
+  explicit GatedSink(Server& server) : server_(server) {}
+  ~GatedSink() override {
+    std::lock_guard<std::mutex> lock(server_.mutex);
+    ++server_.closed;
+    server_.changed.notify_all();
+  }
+  bool Write(const float* frames, std::size_t count) override {
+    std::unique_lock<std::mutex> lock(server_.mutex);
+    server_.changed.wait(lock, [&] { return server_.allowed > 0; });
+    --server_.allowed;
+    for (std::size_t i = 0; i < count; ++i) server_.received.push_back(frames[2 * i]);
+    ++server_.blocks;
+    server_.changed.notify_all();
+    return true;
+  }
+  std::int64_t PendingFrames() override { return kServerHolds; }
+
+ private:
+  Server& server_;
+};
+
+class AudioOutputTest : public testing::Test {
+ protected:
+  AudioOutputTest()
+      : output_([this]() -> std::unique_ptr<AudioSink> {
+          std::lock_guard<std::mutex> lock(server_.mutex);
+          ++server_.opened;
+          if (noServer_) return nullptr;
+          return std::make_unique<GatedSink>(server_);
+        }) {
+    output_.SetListener([this](AudioEvent event, std::uint64_t sound) {
+      std::lock_guard<std::mutex> lock(server_.mutex);
+      server_.events.emplace_back(event, sound);
+      server_.changed.notify_all();
+    });
+  }
+  ~AudioOutputTest() override { server_.Allow(1000000); }  // let the worker end
+
+  static std::vector<float> Constant(float value, int frames) {
+    return std::vector<float>(2 * static_cast<std::size_t>(frames), value);
+  }
+
+  bool noServer_ = false;
+  Server server_;
+  AudioOutput output_;
+};
+
+TEST_F(AudioOutputTest, NoServerIsSaidOnceAndLaterSoundsAreDroppedAtOnce) {
+  noServer_ = true;
+  EXPECT_NE(output_.Play(Constant(0.5f, 1000)), 0u);
+  ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
+  EXPECT_TRUE(output_.NoOutput());
+  EXPECT_FALSE(output_.Playing());
+  EXPECT_EQ(output_.Play(Constant(0.5f, 1000)), 0u);
+  EXPECT_EQ(output_.Stream([](float*, std::size_t) { return std::size_t{0}; }), 0u);
+  // Off and on again: the server is tried anew, and its absence said again.
+  output_.SetEnabled(false);
+  output_.SetEnabled(true);
+  EXPECT_NE(output_.Play(Constant(0.5f, 1000)), 0u);
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.events.size() == 2; }));
+  std::lock_guard<std::mutex> lock(server_.mutex);
+  EXPECT_EQ(server_.opened, 2);
+  for (const auto& event : server_.events) EXPECT_EQ(event.first, AudioEvent::kNoOutput);
+}
+
+// A tone to its end: every frame written, then silence until the server has played it, then
+// the end is reported and the frames heard are the tone's.
+TEST_F(AudioOutputTest, ATonePlaysWholeAndItsEndIsReported) {
+  const std::uint64_t tone = output_.Play(Constant(0.5f, 1000));
+  EXPECT_TRUE(output_.Playing());
+  server_.Allow(1000);
+  ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
+  EXPECT_FALSE(output_.Playing());
+  EXPECT_EQ(output_.PlayedFrames(), 1000);
+  std::lock_guard<std::mutex> lock(server_.mutex);
+  EXPECT_EQ(server_.events.front(), std::make_pair(AudioEvent::kFinished, tone));
+  EXPECT_EQ(std::count(server_.received.begin(), server_.received.end(), 0.5f), 1000);
+  const std::size_t silence = server_.received.size() - 1000;
+  EXPECT_GE(silence, static_cast<std::size_t>(kServerHolds));  // the tail pushes it out
+  EXPECT_LT(silence, static_cast<std::size_t>(kServerHolds) + 2 * 256);
+}
+
+// A new tone cuts the one playing with a fade to 0, and only the newest of several waiting
+// tones plays: they never queue.
+TEST_F(AudioOutputTest, ANewToneCutsTheOldWithAFadeAndTonesNeverQueue) {
+  output_.Play(Constant(0.5f, 100000));
+  server_.Allow(2);
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks == 2; }));
+  output_.Play(Constant(0.333f, 1000));  // values that no fade step takes
+  output_.Play(Constant(0.111f, 1000));
+  const std::uint64_t last = output_.Play(Constant(-0.25f, 1000));
+  server_.Allow(1000);
+  ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
+  std::lock_guard<std::mutex> lock(server_.mutex);
+  EXPECT_EQ(server_.events.front(), std::make_pair(AudioEvent::kFinished, last));
+  const std::vector<float>& r = server_.received;
+  std::size_t i = 0;
+  while (i < r.size() && r[i] == 0.5f) ++i;
+  const std::size_t fadeStart = i;
+  EXPECT_GE(fadeStart, 3u * 256u - 256u);  // the blocks allowed, and perhaps one more
+  for (; i < r.size() && r[i] >= 0.0f && r[i] < 0.5f; ++i) {
+    EXPECT_LE(r[i], i == fadeStart ? 0.5f : r[i - 1]);  // falls steadily...
+  }
+  EXPECT_LE(i - fadeStart, 256u);  // ...within a few milliseconds
+  EXPECT_EQ(std::count(r.begin(), r.end(), 0.333f), 0);
+  EXPECT_EQ(std::count(r.begin(), r.end(), 0.111f), 0);
+  EXPECT_EQ(std::count(r.begin(), r.end(), -0.25f), 1000);
+}
+
+// A stream is asked for block after block until it supplies fewer frames than asked; a stop
+// cuts it at once: one fade, and the source is not asked again.
+TEST_F(AudioOutputTest, AStreamRunsUntilItsSourceEndsOrAStop) {
+  std::atomic<int> asked{0};
+  output_.Stream([&](float* out, std::size_t frames) {
+    ++asked;
+    std::fill(out, out + 2 * frames, 0.5f);
+    return frames;
+  });
+  server_.Allow(4);
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks == 4; }));
+  EXPECT_EQ(output_.PlayedFrames(), 4 * 256 - kServerHolds);
+  output_.Stop();
+  EXPECT_FALSE(output_.Playing());
+  server_.Allow(1000);
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks >= 6; }));  // perhaps one, and a fade
+  const int askedAtStop = asked.load();
+  // A tone after it shows that the worker went on without asking the stream again.
+  output_.Play(Constant(0.25f, 100));
+  ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
+  EXPECT_EQ(asked.load(), askedAtStop);
+  EXPECT_LE(askedAtStop, 4 + 1 + 1);
+
+  int supplied = 0;
+  const std::uint64_t stream = output_.Stream([&](float* out, std::size_t frames) {
+    const std::size_t n = std::min<std::size_t>(frames, 600 - supplied);
+    std::fill(out, out + 2 * n, 0.5f);
+    supplied += static_cast<int>(n);
+    return n;
+  });
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.events.size() == 2; }));
+  EXPECT_EQ(server_.events.back(), std::make_pair(AudioEvent::kFinished, stream));
+  EXPECT_EQ(output_.PlayedFrames(), 600);
+}
+
+// Off: nothing plays and the connection is closed; on again: the next sound connects anew.
+TEST_F(AudioOutputTest, TheOffSwitchSilencesAndDisconnects) {
+  output_.Play(Constant(0.5f, 100000));
+  server_.Allow(1);
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks == 1; }));
+  output_.SetEnabled(false);
+  EXPECT_FALSE(output_.Enabled());
+  EXPECT_EQ(output_.Play(Constant(0.5f, 1000)), 0u);
+  server_.Allow(1000);
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.closed == 1; }));
+  output_.SetEnabled(true);
+  output_.Play(Constant(0.25f, 100));
+  ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
+  std::lock_guard<std::mutex> lock(server_.mutex);
+  EXPECT_EQ(server_.opened, 2);
+}
+
+}  // namespace
