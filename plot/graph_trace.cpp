@@ -1,6 +1,7 @@
 #include "plot/graph_trace.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "eval/number_text.h"
 #include "formulas/formula_list.h"
@@ -19,17 +20,30 @@ double Magnitude(double v) { return v < 0.0 ? -v : v; }
 // every value from -0.0099... to 0.0099... sounds "0").
 constexpr double kSpokenSpread = 0.02;
 
+// A number's text as a listener hears it (SpokenNumber without the string).
+struct Heard {
+  explicit Heard(double value) {
+    FormatCoordinate(value, text);
+    if (std::strcmp(text, "-0") == 0) std::strcpy(text, "0");
+  }
+  bool operator==(const Heard& other) const { return std::strcmp(text, other.text) == 0; }
+  char text[16];
+};
+
 // The runs of neighbouring dots that sound as extreme does; each run gives its dot nearest to
 // extreme (first of equals). below: extreme is the lowest value, else the highest.
 std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, double extreme,
                                bool below) {
   std::vector<int> places;
-  const std::string heard = SpokenNumber(extreme);
+  const Heard heard(extreme);
   int runBest = -1;  // the best dot of the run under way, -1 outside a run
   for (int c = first; c <= last + 1; ++c) {
+    // Shortcut: a value equal to the extreme sounds as it does, and one farther from it than
+    // any two alike values are cannot; only the others are written out and compared.
     const bool tied = c <= last && trace.kind[c] == ColumnKind::kDot &&
-                      Magnitude(trace.value[c] - extreme) < kSpokenSpread &&
-                      SpokenNumber(trace.value[c]) == heard;
+                      (trace.value[c] == extreme ||
+                       (Magnitude(trace.value[c] - extreme) < kSpokenSpread &&
+                        Heard(trace.value[c]) == heard));
     if (!tied) {
       if (runBest >= 0) places.push_back(runBest);
       runBest = -1;
@@ -86,11 +100,7 @@ double ColumnX(int column, double scaleX) {
   return (column - kGraphHalfWidth) / (scaleX * kPixelsPerCm);
 }
 
-std::string SpokenNumber(double value) {
-  char text[16];
-  FormatCoordinate(value, text);
-  return std::string(text) == "-0" ? "0" : text;
-}
+std::string SpokenNumber(double value) { return Heard(value).text; }
 
 GraphPlaces PlacesOf(const GraphTrace& trace) {
   GraphPlaces places;
