@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,6 +38,18 @@ struct Server {
     changed.notify_all();
   }
 };
+
+// Waits until ready() holds, at most 20 s, for state that another thread changes without a
+// signal; false if it never did.
+template <typename Ready>
+bool Eventually(Ready ready) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
 
 class GatedSink : public AudioSink {
  public:
@@ -160,17 +173,18 @@ TEST_F(AudioOutputTest, AStreamRunsUntilItsSourceEndsOrAStop) {
   });
   server_.Allow(4);
   ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks == 4; }));
-  EXPECT_EQ(output_.PlayedFrames(), 4 * 256 - kServerHolds);
+  // The worker counts what is heard just after each write, then waits to write the fifth block.
+  ASSERT_TRUE(Eventually([&] { return output_.PlayedFrames() == 4 * 256 - kServerHolds; }));
   output_.Stop();
   EXPECT_FALSE(output_.Playing());
   server_.Allow(1000);
-  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks >= 6; }));  // perhaps one, and a fade
-  const int askedAtStop = asked.load();
-  // A tone after it shows that the worker went on without asking the stream again.
+  // The fade; before it, the fifth block when the worker was already writing it.
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks >= 5; }));
+  // A tone after it plays to its end: by then the worker has left the stream, which it asked
+  // for four blocks, perhaps the fifth, and the fade, and never again.
   output_.Play(Constant(0.25f, 100));
   ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
-  EXPECT_EQ(asked.load(), askedAtStop);
-  EXPECT_LE(askedAtStop, 4 + 1 + 1);
+  EXPECT_LE(asked.load(), 4 + 1 + 1);
 
   int supplied = 0;
   const std::uint64_t stream = output_.Stream([&](float* out, std::size_t frames) {
