@@ -305,7 +305,11 @@ bool CPlotDlg::OnSoundKey(UINT key) {
 void CPlotDlg::OnSoundEvent(UINT event, LPARAM sound) {
   int column = 0;
   if (event == static_cast<UINT>(AudioEvent::kNoOutput)) {
-    m_plotPart.Say(kNoSoundOutputWords);
+    // Said once, in place of what the key that found no output was saying, which follows.
+    m_sound->Stop();
+    std::string words = kNoSoundOutputWords;
+    if (m_walking) words += ". " + StepWords(m_walk, false);
+    m_plotPart.Say(words.c_str());
   } else if (m_sound->SweepEnded(static_cast<std::uint64_t>(sound), &column) && m_walking) {
     WalkTo(column);
   }
