@@ -28,6 +28,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.action = CommandLine::Action::kVersion;
       return line;
     }
+    if (std::strcmp(arg, "--no-sound") == 0) {
+      line.sound = false;
+      continue;
+    }
     if (IsToolkitOption(arg)) {
       if (i + 1 == argc) return Fault(std::string("option '") + arg + "' needs a value");
       line.toolkitArguments.push_back(argv[i]);
@@ -49,6 +53,7 @@ const char* UsageText() {
          "Options:\n"
          "  -h, --help        print this help and exit\n"
          "      --version     print the version and exit\n"
+         "      --no-sound    start with the plot's sounds off (S in the plot switches them)\n"
          "  -platform NAME    the window system: xcb (X11), wayland or offscreen\n"
          "  -display DISPLAY  the X display to open, with the xcb platform\n"
          "\n"

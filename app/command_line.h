@@ -12,6 +12,7 @@ struct CommandLine {
   // pointer; they point into the argv parsed, as RunWinApp takes them.
   std::vector<char*> toolkitArguments;
   std::string error;  // for kError: what is wrong, in a few words
+  bool sound = true;  // false with --no-sound: the plot's keys make no sound until switched on
 };
 
 // Reads argv from left to right; the first --help, --version or fault decides.

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kRun:
       break;
   }
+  theApp.m_bSound = line.sound;
   return RunWinApp(static_cast<int>(line.toolkitArguments.size()) - 1,
                    line.toolkitArguments.data());
 }

@@ -18,6 +18,7 @@ BOOL CPlotApp::InitInstance() {
   AfxEnableControlContainer();
   Enable3dControlsStatic();
   CPlotDlg dlg;
+  dlg.m_bSound = m_bSound;
   dlg.DoModal();
   return FALSE;
 }

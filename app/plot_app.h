@@ -10,6 +10,8 @@ class CPlotApp : public CWinApp {
   // Runs the main dialog; FALSE, so that the program ends when the dialog has ended.
   BOOL InitInstance() override;
 
+  bool m_bSound = true;  // the plot's sounds start switched on (the command line may say no)
+
  protected:
   const MessageMap* GetMessageMap() const override;
 };

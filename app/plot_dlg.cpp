@@ -20,7 +20,8 @@ CPlotDlg::CPlotDlg(CWnd* pParent)
       m_hIcon(LoadIconResource(IDR_MAINFRAME)),
       m_hCursor(LoadCursorResource(IDC_CROSSHAIR)),
       m_announcePlot(false),
-      m_walking(false) {}
+      m_walking(false),
+      m_bSound(true) {}
 
 CPlotDlg::~CPlotDlg() {
   if (m_pDC != nullptr) ReleaseDC(m_pDC);
@@ -44,6 +45,7 @@ const MessageMap* CPlotDlg::GetMessageMap() const {
       MessageEntry(WM_KEYDOWN, &CPlotDlg::OnKeyDown),
       CommandEntry(PN_SETFOCUS, IDC_GRAPH, &CPlotDlg::OnPlotSetFocus),
       CommandEntry(PN_KILLFOCUS, IDC_GRAPH, &CPlotDlg::OnPlotKillFocus),
+      MessageEntry(WM_SOUNDEVENT, &CPlotDlg::OnSoundEvent),
   };
   static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
                                  static_cast<int>(sizeof entries / sizeof entries[0])};
@@ -65,6 +67,13 @@ BOOL CPlotDlg::OnInitDialog() {
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
   DescribeForScreenReaders();
+  CRect client;
+  GetClientRect(&client);
+  // The output's events come from its own thread: posted, they are handled here in turn.
+  m_sound = std::make_unique<PlotSound>(client, [this](AudioEvent event, std::uint64_t sound) {
+    PostMessage(WM_SOUNDEVENT, static_cast<WPARAM>(event), static_cast<LPARAM>(sound));
+  });
+  m_sound->SetEnabled(m_bSound);
   return TRUE;  // the focus goes to the first tab stop, "OK"
 }
 
@@ -182,9 +191,11 @@ void CPlotDlg::OnPlotSetFocus() {
   if (m_walk.graph >= TracedGraphCount()) m_walk.graph = 0;
   DescribePlotPart();  // what the screen reader says of the plot as it takes the focus
   ShowWalk();
+  if (m_sound) m_sound->Step(m_walk.graph, m_walk.column, -1);
 }
 
 void CPlotDlg::OnPlotKillFocus() {
+  if (m_sound) m_sound->Stop();
   m_walking = false;
   ReadoutHide(*this, m_pDC);
   m_readoutPart.SetText("", false);
@@ -229,12 +240,15 @@ bool ColumnMoveOf(UINT key, WalkMove* move) {
 }  // namespace
 
 bool CPlotDlg::OnWalkKey(UINT key) {
+  if (OnSoundKey(key)) return true;
   WalkMove move;
   if (ColumnMoveOf(key, &move)) {
     const GraphTrace* trace =
         m_walk.graph < TracedGraphCount() ? &TraceOf(m_walk.graph) : nullptr;
+    const int previous = m_walk.column;
     m_walk.column = MoveAlong(trace, m_walk.column, move);
     ShowWalk();
+    m_sound->Step(m_walk.graph, m_walk.column, previous);
     const bool place = move == WalkMove::kPreviousPlace || move == WalkMove::kNextPlace;
     m_plotPart.Say(StepWords(m_walk, place).c_str());
     return true;
@@ -245,6 +259,7 @@ bool CPlotDlg::OnWalkKey(UINT key) {
       const int count = TracedGraphCount();
       if (count > 0) m_walk.graph = (m_walk.graph + (key == VK_UP ? count - 1 : 1)) % count;
       ShowWalk();
+      m_sound->Step(m_walk.graph, m_walk.column, -1);
       m_plotPart.Say(GraphChoiceWords(m_walk).c_str());
       return true;
     }
@@ -260,6 +275,48 @@ bool CPlotDlg::OnWalkKey(UINT key) {
     default:
       return false;
   }
+}
+
+// While a sweep plays, every key but the speed keys stops it (Esc, Tab and F6 then also leave
+// the plot); H and Shift+H play the graph to its right or left end; S switches the sound.
+bool CPlotDlg::OnSoundKey(UINT key) {
+  const bool speedKey = key == VK_OEM_PLUS || key == VK_OEM_MINUS;
+  if (m_sound->Sweeping() && !speedKey) {
+    WalkTo(m_sound->StopSweep());
+    return key != VK_ESCAPE && key != VK_TAB;
+  }
+  if (speedKey) {
+    const double seconds = key == VK_OEM_PLUS ? m_sound->Faster() : m_sound->Slower();
+    m_plotPart.Say(SweepSpeedWords(seconds).c_str());
+    return true;
+  }
+  if (key == 'S') {
+    m_sound->SetEnabled(!m_sound->Enabled());
+    m_plotPart.Say(m_sound->Enabled() ? kSoundOnWords : kSoundOffWords);
+    return true;
+  }
+  if (key != 'H') return false;
+  const bool toRight = GetKeyState(VK_SHIFT) >= 0;
+  if (m_sound->Sweep(m_walk.graph, m_walk.column, toRight) != 0) return true;
+  if (!m_sound->Enabled()) m_plotPart.Say(kSoundOffWords);
+  if (m_walk.graph >= TracedGraphCount()) m_plotPart.Say(StepWords(m_walk, false).c_str());
+  return true;  // without an output, the output says so itself, once
+}
+
+void CPlotDlg::OnSoundEvent(UINT event, LPARAM sound) {
+  int column = 0;
+  if (event == static_cast<UINT>(AudioEvent::kNoOutput)) {
+    m_plotPart.Say(kNoSoundOutputWords);
+  } else if (m_sound->SweepEnded(static_cast<std::uint64_t>(sound), &column) && m_walking) {
+    WalkTo(column);
+  }
+}
+
+void CPlotDlg::WalkTo(int column) {
+  if (column < 0) return;
+  m_walk.column = column;
+  ShowWalk();
+  m_plotPart.Say(StepWords(m_walk, false).c_str());
 }
 
 void CPlotDlg::ShowWalk() {

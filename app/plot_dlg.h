@@ -2,10 +2,16 @@
 // handlers hand the work to the dialog commands, the plot painter and the coordinate readout.
 #pragma once
 
+#include <memory>
+
+#include "app/plot_sound.h"
 #include "plot/graph_walk.h"
 #include "wnd/accessible.h"
 #include "wnd/cdc.h"
 #include "wnd/cdialog.h"
+
+// Posted by the sound output (from its own thread): wParam an AudioEvent, lParam the sound.
+constexpr UINT WM_SOUNDEVENT = WM_APP + 1;
 
 class CPlotDlg : public CDialog {
  public:
@@ -31,6 +37,9 @@ class CPlotDlg : public CDialog {
   // keyboard focus, which F6 gives it).
   WalkPosition m_walk;
   bool m_walking;
+  // The walk's sound (made when the dialog is built), and whether it starts switched on.
+  std::unique_ptr<PlotSound> m_sound;
+  bool m_bSound;
 
  protected:
   const MessageMap* GetMessageMap() const override;
@@ -53,6 +62,7 @@ class CPlotDlg : public CDialog {
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnPlotSetFocus();
   void OnPlotKillFocus();
+  void OnSoundEvent(UINT event, LPARAM sound);
 
  private:
   // Names and descriptions for a screen reader, and the two parts of the client image.
@@ -60,7 +70,11 @@ class CPlotDlg : public CDialog {
   // The keyboard's crosshair: a key pressed while the plot has the focus (false: not one of the
   // walk's keys), and the crosshair drawn where m_walk stands.
   bool OnWalkKey(UINT key);
+  // The sound's keys (H, Shift+H, +, -, S), and any key while a sweep plays (false: not one).
+  bool OnSoundKey(UINT key);
   void ShowWalk();
+  // The crosshair stands at column now: drawn, and its value said.
+  void WalkTo(int column);
   // What the plot says of itself: its summary, or while it has the focus, where the crosshair
   // stands.
   void DescribePlotPart();

@@ -82,3 +82,7 @@ std::string AllValuesWords(const WalkPosition& at) {
   }
   return TracedGraphCount() == 0 ? words + ", no graph" : words;
 }
+
+std::string SweepSpeedWords(double seconds) {
+  return "sweep " + SpokenNumber(seconds) + " seconds";
+}

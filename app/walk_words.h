@@ -16,3 +16,10 @@ std::string StepWords(const WalkPosition& at, bool places);
 std::string GraphChoiceWords(const WalkPosition& at);
 // The value of every drawn graph at the column: "x 1.5: F(x)=x^2 2.25; F(x)=sinx 0.99".
 std::string AllValuesWords(const WalkPosition& at);
+
+// What the sound's keys say: the sweep's new speed, "sweep 4.5 seconds"; the switch; and, once,
+// that no sound can be played.
+std::string SweepSpeedWords(double seconds);
+constexpr char kSoundOnWords[] = "sound on";
+constexpr char kSoundOffWords[] = "sound off";
+constexpr char kNoSoundOutputWords[] = "no sound output";

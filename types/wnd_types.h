@@ -78,6 +78,7 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_APP = 0x8000;  // the first of the messages a program defines for itself
 constexpr UINT CN_COMMAND = 0;  // a plain command (menu item, accelerator)
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT EN_CHANGE = 0x0300;
@@ -111,6 +112,8 @@ constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_F4 = 0x73;
 constexpr UINT VK_F6 = 0x75;
+constexpr UINT VK_OEM_PLUS = 0xBB;   // + (and =, on the same key)
+constexpr UINT VK_OEM_MINUS = 0xBD;  // -
 constexpr UINT VK_OEM_4 = 0xDB;  // [
 constexpr UINT VK_OEM_6 = 0xDD;  // ]
 constexpr int IDOK = 1;

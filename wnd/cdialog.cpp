@@ -19,6 +19,7 @@ namespace {
 void TearDown(CDialog& dialog, DialogState& state) {
   state.controls.clear();
   state.image->SetChangeListener(nullptr);
+  SetPostTarget(state, nullptr);  // messages posted from now on are dropped
   if (state.widget != nullptr) delete state.widget->window();
   WndAccess::Link(dialog).widget = nullptr;
   state.eraseRegion = QRegion();

@@ -241,6 +241,22 @@ int CWnd::ReleaseDC(CDC* dc) {
 
 CDialog* DialogOf(const CWnd& window) { return WndAccess::Link(window).dialog; }
 
+void SetPostTarget(DialogState& state, QObject* target) {
+  std::lock_guard<std::mutex> lock(state.posts->mutex);
+  state.posts->target = target;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (link_->kind != WndKind::kDialog || link_->dialog == nullptr) return FALSE;
+  PostBox& box = *WndAccess::State(*link_->dialog).posts;
+  std::lock_guard<std::mutex> lock(box.mutex);
+  if (box.target == nullptr) return FALSE;
+  // Thread-safe; the target cannot go while the lock is held, and the toolkit drops what is
+  // posted to an object that goes before it is delivered.
+  QCoreApplication::postEvent(box.target, new PostedMessage(message, wParam, lParam));
+  return TRUE;
+}
+
 HCURSOR SetCursor(HCURSOR cursor) {
   auto& stack = ModalStack();
   if (stack.empty()) return nullptr;

@@ -117,6 +117,9 @@ class CWnd : public CCmdTarget {
 
   // Runs the message through the message table now (default processing when no row matches).
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // A dialog's message, run through its table later, from its event loop. Safe from any thread
+  // while this object exists; FALSE (the message dropped) while the dialog does not run.
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // The window of a dialog's control, or null.
   CWnd* GetDlgItem(int id) const;

@@ -108,6 +108,7 @@ void BuildWindow(CDialog& dialog, DialogState& state, CDialog* owner) {
   // Modal over its owner; a dialog without one blocks nothing and is not announced as modal.
   top.setWindowModality(ownerWidget != nullptr ? Qt::ApplicationModal : Qt::NonModal);
   state.widget = window;
+  SetPostTarget(state, window);
   WndAccess::Link(dialog).widget = window;
   dialog.SetWindowText(t.caption);
   QPointer<DialogWidget> target(window);

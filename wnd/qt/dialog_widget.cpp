@@ -61,6 +61,11 @@ bool DialogWidget::event(QEvent* event) {
     RunPendingPaint(dialog_);
     return true;
   }
+  if (event->type() == QEvent::Type(kPostedMessageEvent)) {
+    const auto* posted = static_cast<PostedMessage*>(event);
+    dialog_.SendMessage(posted->message, posted->wParam, posted->lParam);
+    return true;
+  }
   return QWidget::event(event);
 }
 
@@ -206,6 +211,11 @@ unsigned VirtualKeyOf(int qtKey) {
       return VK_UP;
     case Qt::Key_Down:
       return VK_DOWN;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return VK_OEM_PLUS;
+    case Qt::Key_Minus:
+      return VK_OEM_MINUS;
     case Qt::Key_BracketLeft:
       return VK_OEM_4;
     case Qt::Key_BracketRight:

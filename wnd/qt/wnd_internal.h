@@ -4,10 +4,12 @@
 // Layer-internal (includes Qt).
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "wnd/cdc.h"
@@ -30,7 +32,25 @@ struct WndLink {
   WndKind kind = WndKind::kNone;
 };
 
+// Where messages posted to a dialog from any thread go: its client area while the dialog runs,
+// nowhere before and after. Created with the dialog's state and never replaced, so that another
+// thread may reach it; the target is set and cleared under the lock.
+struct PostBox {
+  std::mutex mutex;
+  QObject* target = nullptr;
+};
+// A message posted to a dialog, delivered on the dialog's thread through its message table.
+constexpr int kPostedMessageEvent = QEvent::User + 2;
+struct PostedMessage : QEvent {
+  PostedMessage(UINT m, WPARAM w, LPARAM l)
+      : QEvent(QEvent::Type(kPostedMessageEvent)), message(m), wParam(w), lParam(l) {}
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
 struct DialogState {
+  const std::shared_ptr<PostBox> posts = std::make_shared<PostBox>();
   const DialogTemplate* dialogTemplate = nullptr;
   CWnd* parent = nullptr;
   std::unique_ptr<ClientImage> image;  // lives as long as the dialog object
@@ -51,6 +71,9 @@ struct DialogState {
   bool choosingCursor = false;
   bool centrePending = false;  // placed before its frame was known
 };
+
+// Where messages posted to the dialog go from now on (null: nowhere).
+void SetPostTarget(DialogState& state, QObject* target);
 
 class WndAccess {
  public:
