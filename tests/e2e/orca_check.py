@@ -277,8 +277,10 @@ def main():
         environment.pop("WAYLAND_DISPLAY", None)
         program_log = open(os.path.join(work_dir, "program.log"), "w")
         mark = log.mark()
-        program_process = subprocess.Popen([program], env=environment, stdout=program_log,
-                                           stderr=program_log)
+        # Without sound: the test hears speech only, the same whether or not a sound server
+        # answers here (without one, the first step would also say "no sound output").
+        program_process = subprocess.Popen([program, "--no-sound"], env=environment,
+                                           stdout=program_log, stderr=program_log)
         window = subprocess.run(
             ["timeout", str(TIMEOUT), "xdotool", "search", "--sync", "--onlyvisible", "--pid",
              str(program_process.pid)], check=True, capture_output=True, text=True
