@@ -79,6 +79,7 @@ BOOL CPlotDlg::OnInitDialog() {
 
 void CPlotDlg::DescribeForScreenReaders() {
   SetAccessibleName(*this, kProgramName);
+  DescribeDialogByItsTexts(*this, kPlotKeyHint);  // the label line, then how to reach the plot
   SetAccessibleName(m_editFormula, kFormulaBoxName);
   SetAccessibleName(m_comboScaleX, kScaleXName);
   SetAccessibleName(m_comboScaleY, kScaleYName);

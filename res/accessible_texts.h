@@ -16,6 +16,9 @@ constexpr char kScaleYName[] = "Mashtab Y";
 constexpr char kPromptButtonDescription[] = "Veradardznum e F(x)=";
 // The plot picture ("graph").
 constexpr char kPlotName[] = "Grafik";
+// Said with the main dialog, after the label line's words: the key that takes the keyboard into
+// the plot, which nothing on screen shows.
+constexpr char kPlotKeyHint[] = "F6: Grafik";
 // The prompt and the unit of the scales, as the formula box and the lists show them.
 constexpr char kFormulaPrompt[] = "F(x)=";
 constexpr char kScaleUnit[] = "cm";

@@ -38,7 +38,7 @@ void SetAccessibleDescription(CWnd& window, const char* description) {
   }
 }
 
-void DescribeDialogByItsTexts(CDialog& dialog) {
+void DescribeDialogByItsTexts(CDialog& dialog, const char* more) {
   QWidget* window = WndAccess::State(dialog).widget;
   if (window == nullptr) return;
   std::vector<StaticTextWidget*> texts;
@@ -50,10 +50,12 @@ void DescribeDialogByItsTexts(CDialog& dialog) {
   });
   QStringList lines;
   for (StaticTextWidget* text : texts) {
-    lines.append(text->Text());
+    lines.append(SpokenWordsOf(text->Text()));
     MarkAsDescribingItsDialog(text);
   }
-  window->window()->setAccessibleDescription(lines.join(u' '));
+  QString description = lines.join(u' ');
+  if (more != nullptr) description += QStringLiteral(". ") + FromLatin1(more);
+  window->window()->setAccessibleDescription(description);
 }
 
 BOOL CAccessiblePart::Create(CDialog& dialog, Kind kind, const CRect& rect) {

@@ -16,10 +16,11 @@ void SetAccessibleName(CWnd& window, const char* name);
 void SetAccessibleDescription(CWnd& window, const char* description);
 
 // The dialog's description becomes all its static texts, in reading order (top to bottom, then
-// left to right), and the texts say that they describe the dialog: a screen reader that says a
-// dialog with the texts it finds in it says them all, short ones too, when the dialog opens.
-// Call it while the dialog is built (OnInitDialog).
-void DescribeDialogByItsTexts(CDialog& dialog);
+// left to right; as read, a line drawn of underscores a gap), and the texts say that they
+// describe the dialog: a screen reader that says a dialog with the texts it finds in it says them
+// all, short ones too, when the dialog opens. more, if given, follows as a sentence of its own
+// (words the dialog shows nowhere). Call it while the dialog is built (OnInitDialog).
+void DescribeDialogByItsTexts(CDialog& dialog, const char* more = nullptr);
 
 // A part of a dialog's client image that a screen reader sees as an object of its own. It covers
 // no pixel and takes no input: the dialog's mouse messages over it stay the dialog's. It stands

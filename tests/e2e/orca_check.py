@@ -2,7 +2,8 @@
 """What the screen reader Orca says while a user drives the program, read from the "SPEECH
 OUTPUT" lines of Orca's debug log: start, Tab through every control, two formulas
 entered, a scale taken with Down on the closed list and one from the open list, the left button
-held and moved over the plot and released, HELP opened and closed, and Reset.
+held and moved over the plot and released, the keyboard's crosshair walked from F6 to Esc, HELP
+opened and closed, and Reset.
 
 Each step marks the log, acts with xdotool, waits until Orca has said the step's last expected
 words and its log has gone still (a step that must be silent waits for the stillness alone),
@@ -143,6 +144,9 @@ HELP_TEXT = " ".join([
     'Karox   eq   ogtvel    "e"   ev   "pi"   hastatunneric.',
 ])
 LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
+# The main dialog as Orca says it: its name, its role, then its description, the label line's
+# words and the key that leads into the plot.
+MAIN_DIALOG = "fxplot dialog " + LABEL_LINE + ". F6: Grafik"
 FORMULA_BOX = ["Mutqagreq F(x) text.", "F(x)= selected."]
 
 
@@ -159,7 +163,7 @@ def run(session):
     keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
     keys("Tab into the formula box", ["Tab"], ["tab "] + FORMULA_BOX)
     keys("Insert+KP_Begin in the formula box", ["Insert+KP_Begin"],
-         ["fxplot dialog " + LABEL_LINE] + FORMULA_BOX)
+         [MAIN_DIALOG] + FORMULA_BOX)
     keys("Tab to <", ["Tab"],
          ["tab ", "Text unselected.", "< push button.", "Veradardznum e F(x)="])
     keys("Tab to OK", ["Tab"], ["tab ", "OK push button."])
@@ -171,7 +175,7 @@ def run(session):
     keys("to the end of the box", ["End"], ["Text unselected."])
     keys("x^2 typed", ["x", "asciicircum", "2"], ["x ", "left shift ", "caret ", "2 "])
     keys("Insert+KP_Begin with F(x)=x^2 in the box", ["Insert+KP_Begin"],
-         ["fxplot dialog " + LABEL_LINE, "Mutqagreq F(x) text.", "F(x)=x^2."])
+         [MAIN_DIALOG, "Mutqagreq F(x) text.", "F(x)=x^2."])
     keys("Enter", ["Return"],
          ["return ", "F(x)=x^2"] + plot_said(PARABOLA_X1_Y1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
     # "<" puts the bare prompt back (nothing deleted is echoed: how Orca batches deletions
@@ -206,10 +210,25 @@ def run(session):
     step("moved", lambda: session.pointer(*MOVE_TO), ["notification (-0.18 , -0.64)"])
     step("released", lambda: xdotool("mouseup", "1"), [])
 
+    # The keyboard's crosshair. F6 takes the focus from the y list into the plot, which Orca
+    # says with its role and where the crosshair stands (x 0, the first formula); each step is
+    # said as a notification, in the readout's numbers (a column is 0.01 at 2 cm). Esc gives the
+    # focus back to the list; F6 comes back to where the walk stood, and F6 again leaves.
+    keys("F6 into the plot", ["F6"], ["F6 ", "Grafik chart.", "x 0, F(x)=x^2 0."])
+    keys("Right", ["Right"], ["notification x 0.01, F(x)=x^2 0."])
+    keys("Down to the next formula", ["Down"], ["notification F(x)=sinx, 2 of 2, x 0.01, 0.01."])
+    keys("] to the next place", ["bracketright"],
+         ["right bracket ", "notification x 1.57, F(x)=sinx 0.99, highest."])
+    keys("Space for every value", ["space"],
+         ["space ", "notification x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99."])
+    keys("Esc out of the plot", ["Escape"], ["escape ", "Mashtab Y combo box.", "2 cm."])
+    keys("F6 into the plot again", ["F6"], ["F6 ", "Grafik chart.", "x 1.57, F(x)=sinx 0.99."])
+    keys("F6 out of the plot", ["F6"], ["F6 ", "Mashtab Y combo box.", "2 cm."])
+
     # HELP from the keyboard, closed with Enter on its OK; then Reset.
     keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
     keys("HELP opened", ["space"], ["space ", "HELP dialog " + HELP_TEXT, "OK push button."])
-    keys("HELP closed", ["Return"], ["return ", "fxplot dialog " + LABEL_LINE + ".", "HELP push button."])
+    keys("HELP closed", ["Return"], ["return ", MAIN_DIALOG + ".", "HELP push button."])
     keys("back to the y scale", ["shift+Tab"], ["left shift ", "Mashtab Y combo box.", "2 cm."])
     keys("back to the x scale", ["shift+Tab"], ["left shift ", "Mashtab X combo box.", "2 cm."])
     keys("back to Reset", ["shift+Tab"], ["left shift ", "Reset push button."])
@@ -258,13 +277,15 @@ def main():
         environment.pop("WAYLAND_DISPLAY", None)
         program_log = open(os.path.join(work_dir, "program.log"), "w")
         mark = log.mark()
-        program_process = subprocess.Popen([program], env=environment, stdout=program_log,
-                                           stderr=program_log)
+        # Without sound: the test hears speech only, the same whether or not a sound server
+        # answers here (without one, the first step would also say "no sound output").
+        program_process = subprocess.Popen([program, "--no-sound"], env=environment,
+                                           stdout=program_log, stderr=program_log)
         window = subprocess.run(
             ["timeout", str(TIMEOUT), "xdotool", "search", "--sync", "--onlyvisible", "--pid",
              str(program_process.pid)], check=True, capture_output=True, text=True
         ).stdout.split()[0]
-        log.expect("start", mark, ["fxplot dialog " + LABEL_LINE + ".", "OK push button."])
+        log.expect("start", mark, [MAIN_DIALOG + ".", "OK push button."])
         run(Session(log, window))
     except (Failure, subprocess.CalledProcessError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

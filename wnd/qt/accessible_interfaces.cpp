@@ -216,16 +216,9 @@ class StaticTextInterface : public QAccessibleWidget {
   // A run of underscores draws a line, not letters: it is read as a gap between the words.
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      return WordsOf(static_cast<StaticTextWidget*>(widget())->Text());
+      return SpokenWordsOf(static_cast<StaticTextWidget*>(widget())->Text());
     }
     return QAccessibleWidget::text(t);
-  }
-
-  static QString WordsOf(const QString& shown) {
-    if (!shown.contains(QStringLiteral("__"))) return shown;
-    QString words = shown;
-    words.replace(QRegularExpression(QStringLiteral("_{2,}")), QStringLiteral(" "));
-    return words.trimmed();
   }
 };
 
@@ -448,6 +441,13 @@ QAccessibleInterface* FramedParent(const QWidget* widget) {
 }
 
 void MarkAsDescribingItsDialog(QWidget* text) { text->setProperty(kDescribesDialog, true); }
+
+QString SpokenWordsOf(const QString& shown) {
+  if (!shown.contains(QStringLiteral("__"))) return shown;
+  QString words = shown;
+  words.replace(QRegularExpression(QStringLiteral("_{2,}")), QStringLiteral(" "));
+  return words.trimmed();
+}
 
 void InstallAccessibleInterfaces() {
   static bool installed = false;

@@ -47,6 +47,9 @@ class AccessiblePartWidget : public QWidget {
 // A static text whose words are part of its dialog's description (DescribeDialogByItsTexts): it
 // says it labels the dialog, so that a screen reader does not read it out a second time.
 void MarkAsDescribingItsDialog(QWidget* text);
+// A static text's words as a screen reader hears them: a run of underscores draws a line, not
+// letters, and is read as a gap between the words.
+QString SpokenWordsOf(const QString& shown);
 
 // Where the layer draws the title bar (DialogFrame), the top-level window stands for the dialog
 // on the accessibility bus, as a dialog framed by the window system stands for itself: the client
