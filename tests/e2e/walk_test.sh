@@ -45,7 +45,8 @@ expect_exit() {
   local status=0
   wait "$E2E_PROGRAM_PID" || status=$?
   E2E_PROGRAM_PID=""
-  [ "$status" -eq 0 ] || e2e_die "the program ended with status $status: $(cat "$E2E_DIR/program.log")"
+  [ "$status" -eq 0 ] ||
+    e2e_die "the program ended with status $status: $(cat "$E2E_DIR/program.log")"
 }
 
 if [ "$platform" = wayland ]; then
