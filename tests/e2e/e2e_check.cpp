@@ -16,6 +16,17 @@
 //   e2e_check differs  SCALE SHOT OTHER L T R B the client rectangle differs between the shots
 //   e2e_check label    SCALE SHOT               the label line's underscores reach column 505 and
 //                                               "Mashtab" begins right of column 390
+//   e2e_check walked   SCALE SHOT BEFORE AX AY  the plot has the keyboard focus: its ring in one
+//                                               colour, neither white nor black, over white pixels
+//                                               of BEFORE, and everything else of the frame as
+//                                               `held` has it for aim point (AX, AY)
+//   e2e_check pressed  SCALE SHOT KEYS [AX AY]  the button's picture SHOT equals the keyboard's
+//                                               picture KEYS on every client pixel but the focus
+//                                               ring's (white in SHOT) and the "<" button's (the
+//                                               focus is back there in SHOT); with AX AY, the
+//                                               pixels the crosshair cursor centred there covers
+//                                               in SHOT are left out (Weston's shots show it)
+//   e2e_check whole    SCALE SHOT OTHER         every client pixel equal
 //
 // SCALE is the whole factor the window was shown at; each client pixel must then be a uniform
 // SCALE x SCALE block in the screenshot. Exit status 0 when every check holds, 1 when one fails,
@@ -25,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include "res/icons.h"
+#include "res/resource.h"
 #include "tests/e2e/ppm_image.h"
 
 namespace {
@@ -161,6 +174,26 @@ void CheckOnlyBlackAndWhite(const ClientView& view, Report& report) {
     }
 }
 
+// The plot's focus ring, 2 pixels wide, 3 inside the frame's outline: rows 53..396, columns 3..521.
+bool OnRing(int x, int y) {
+  constexpr int kLeft = 3, kTop = kFrameTop + 3;
+  constexpr int kRight = kClientWidth - 4, kBottom = kFrameBottom - 3;
+  if (x < kLeft || x > kRight || y < kTop || y > kBottom) return false;
+  return x <= kLeft + 1 || x >= kRight - 1 || y <= kTop + 1 || y >= kBottom - 1;
+}
+
+// The ring's pixels share one colour, neither white nor black, and stand where `before` is white.
+void CheckRing(const ClientView& shot, const ClientView& before, Report& report) {
+  const Rgb colour = shot.At(3, kFrameTop + 3);
+  if (colour == kWhite || colour == kBlack) report.Fail("the focus ring is " + e2e::ToText(colour));
+  for (int y = kFrameTop; y <= kFrameBottom; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      if (!OnRing(x, y)) continue;
+      Expect(shot, x, y, colour, report);
+      Expect(before, x, y, kWhite, report);
+    }
+}
+
 bool Dark(Rgb c) { return c.r < 128 && c.g < 128 && c.b < 128; }
 
 // The right-most column of the readout strip that holds a dark (text) pixel, or -1.
@@ -218,9 +251,10 @@ bool Marked(const AimPoint& aim, int x, int y) {
 // Inside the frame the held picture is the picture before the press with exactly the aim
 // point's marks in the marker colour, each on a pixel that was white.
 void CheckMarks(const ClientView& held, const ClientView& before, const AimPoint& aim,
-                Report& report) {
+                bool ring, Report& report) {
   for (int y = kFrameTop; y <= kFrameBottom; ++y)
     for (int x = 0; x < kClientWidth; ++x) {
+      if (ring && OnRing(x, y)) continue;
       if (!Marked(aim, x, y)) {
         if (held.At(x, y) != before.At(x, y))
           report.Fail(At(x, y) + " is " + e2e::ToText(held.At(x, y)) + ", was " +
@@ -267,11 +301,11 @@ void CheckNoMarker(const ClientView& view, Report& report) {
         report.Fail("marker pixel left at " + At(x, y));
 }
 
-void CheckHeld(const ClientView& shot, const ClientView& before, int ax, int ay,
+void CheckHeld(const ClientView& shot, const ClientView& before, int ax, int ay, bool ring,
                Report& report) {
   for (const AimPoint& aim : kAimPoints)
     if (aim.x == ax && aim.y == ay) {
-      CheckMarks(shot, before, aim, report);
+      CheckMarks(shot, before, aim, ring, report);
       const int edge = ReadoutRightEdge(shot);
       if (edge < 0) report.Fail("no readout text under the frame");
       for (int y = kStripTop; y < kClientHeight; ++y)
@@ -328,6 +362,42 @@ int CountShapes(const ClientView& view, int left, int top, int right, int bottom
   return shapes;
 }
 
+// The opaque pixels of the crosshair cursor's picture centred on (ax, ay), in client pixels.
+bool UnderCursor(int ax, int ay, int x, int y) {
+  constexpr int kCentre = 15;
+  const ImageResource& picture = LoadCursorResource(IDC_CROSSHAIR)->image;
+  const int i = x - ax + kCentre, j = y - ay + kCentre;
+  if (i < 0 || j < 0 || i >= picture.width || j >= picture.height) return false;
+  return (picture.argb[j * picture.width + i] >> 24) != 0;
+}
+
+// The mouse's picture against the keyboard's: the same but for the ring (absent from the mouse's,
+// which shows what lies under it: white), the "<" button, which shows the focus in the mouse's
+// picture only, and the cursor over the mouse's picture when `cursor` is set.
+void CheckPressed(const ClientView& shot, const ClientView& keys, bool cursor, int ax, int ay,
+                  Report& report) {
+  constexpr int kLeft = 269, kTop = 5, kRight = 284, kBottom = 26;  // the "<" button
+  for (int y = 0; y < kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      if (x >= kLeft && x < kRight && y >= kTop && y < kBottom) continue;
+      if (cursor && UnderCursor(ax, ay, x, y)) continue;
+      if (OnRing(x, y)) {
+        Expect(shot, x, y, kWhite, report);
+      } else if (shot.At(x, y) != keys.At(x, y)) {
+        report.Fail(At(x, y) + " is " + e2e::ToText(shot.At(x, y)) + ", with the keys " +
+                    e2e::ToText(keys.At(x, y)));
+      }
+    }
+}
+
+void CheckWhole(const ClientView& a, const ClientView& b, Report& report) {
+  for (int y = 0; y < kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x)
+      if (a.At(x, y) != b.At(x, y))
+        report.Fail(At(x, y) + " is " + e2e::ToText(a.At(x, y)) + ", expected " +
+                    e2e::ToText(b.At(x, y)));
+}
+
 bool Differs(const ClientView& a, const ClientView& b, int left, int top, int right, int bottom) {
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x)
@@ -382,7 +452,17 @@ int Check(const Args& args, const std::vector<PpmImage>& shots) {
     CheckPicture(views[0], c == "parabola", report);
   } else if (c == "held") {
     CheckHeld(views[0], views[1], std::atoi(args.rest[2].c_str()), std::atoi(args.rest[3].c_str()),
-              report);
+              false, report);
+  } else if (c == "walked") {
+    CheckRing(views[0], views[1], report);
+    CheckHeld(views[0], views[1], std::atoi(args.rest[2].c_str()), std::atoi(args.rest[3].c_str()),
+              true, report);
+  } else if (c == "pressed") {
+    const bool cursor = args.rest.size() == 4;
+    CheckPressed(views[0], views[1], cursor, cursor ? std::atoi(args.rest[2].c_str()) : 0,
+                 cursor ? std::atoi(args.rest[3].c_str()) : 0, report);
+  } else if (c == "whole") {
+    CheckWhole(views[0], views[1], report);
   } else if (c == "released") {
     CheckFrameEqual(views[0], views[1], report);
     CheckNoMarker(views[0], report);
@@ -423,14 +503,16 @@ bool Shape(const std::string& command, std::size_t given, std::size_t& files, st
   if (command == "empty" || command == "parabola" || command == "label") return true;
   if (command == "shapes") return (total = 6), true;
   if (command == "differs") return (files = 2, total = 6), true;
+  if (command == "pressed") return (files = 2, total = given == 4 ? 4 : 2), true;
   total = given < 3 || given % 2 == 0 ? 3 : given;
   if (command == "dots") return true;
   total = 3;
   if (command == "marked") return true;
   files = total = 2;
-  if (command == "released" || command == "same" || command == "wider") return true;
+  if (command == "released" || command == "same" || command == "wider" || command == "whole")
+    return true;
   total = 4;
-  return command == "held";
+  return command == "held" || command == "walked";
 }
 
 }  // namespace

@@ -87,15 +87,37 @@ e2e_until() {
 # e2e_start_xvfb WIDTHxHEIGHT: a server on a free display; the server itself tries display
 # numbers until one is free and reports the one it took. Keys do not repeat on it: on a loaded
 # machine a key's release can come late, and a repeated key would change what a test typed.
+# E2E_DISPLAYS=FIRST-LAST keeps the server within those display numbers (the first free one), on
+# a machine where a range is set aside for the tests.
 e2e_start_xvfb() {
+  local first last number
+  if [ -z "${E2E_DISPLAYS:-}" ]; then
+    e2e_try_xvfb "$1" "" || e2e_die "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    return 0
+  fi
+  first=${E2E_DISPLAYS%-*} last=${E2E_DISPLAYS#*-}
+  for ((number = first; number <= last; number++)); do
+    e2e_try_xvfb "$1" ":$number" && return 0
+  done
+  e2e_die "no free display from :$first to :$last: $(cat "$E2E_DIR/xvfb.log")"
+}
+
+# e2e_try_xvfb WIDTHxHEIGHT [DISPLAY]: starts the server and waits for the display it reports;
+# false when it ended at start (the display taken).
+e2e_try_xvfb() {
   local file="$E2E_DIR/display"
   : >"$file"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset -r 3>"$file" \
+  # shellcheck disable=SC2086 # no display argument when none is named
+  Xvfb $2 -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset -r 3>"$file" \
     >"$E2E_DIR/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
   until grep -q '^[0-9][0-9]*$' "$file" 2>/dev/null; do
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_die "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+      wait "$E2E_XVFB_PID" 2>/dev/null || true
+      E2E_XVFB_PID=""
+      return 1
+    fi
     [ "$SECONDS" -lt "$deadline" ] || e2e_die "Xvfb did not report a display in ${E2E_TIMEOUT}s"
     sleep 0.1
   done

@@ -30,9 +30,10 @@ wl_require_tools() {
 wl_now_ms() { date +%s%3N; }
 
 # wl_start_weston WIDTHxHEIGHT: Xvfb and Weston with an output of that size, on a socket in a
-# private runtime directory, with Weston's protocol log running; returns once Weston has drawn
-# its output and has told a client the pointer's position, at the very point where the X pointer
-# stands (the output's bottom-right pixel).
+# private runtime directory (named E2E_WAYLAND_SOCKET, wayland-e2e by default), with Weston's
+# protocol log running; returns once Weston has drawn its output and has told a client the
+# pointer's position, at the very point where the X pointer stands (the output's bottom-right
+# pixel).
 #
 # Why the pointer is kept out while Weston starts: Weston's x11 backend sets its pointer to an
 # absolute position only when the X pointer enters its window, and moves it by relative steps
@@ -54,7 +55,7 @@ wl_start_weston() {
   [ -n "${E2E_WESTON_EARLY_POINTER:-}" ] || wl_move_pointer_blind "$WL_OUTPUT_WIDTH" "$WL_OUTPUT_HEIGHT"
   started=$(wl_now_ms)
   mkdir -m 700 "$E2E_DIR/runtime"
-  export XDG_RUNTIME_DIR="$E2E_DIR/runtime" WAYLAND_DISPLAY=wayland-e2e
+  export XDG_RUNTIME_DIR="$E2E_DIR/runtime" WAYLAND_DISPLAY="${E2E_WAYLAND_SOCKET:-wayland-e2e}"
   # No panel, no screen lock, no on-screen keyboard, no fading: only the program's window, on a
   # grey ground, where Weston's scene graph says it is. No key repeat: the client repeats a key
   # whose release comes late, which on a loaded machine changes what a test typed.
