@@ -87,15 +87,30 @@ e2e_until() {
 # e2e_start_xvfb WIDTHxHEIGHT: a server on a free display; the server itself tries display
 # numbers until one is free and reports the one it took. Keys do not repeat on it: on a loaded
 # machine a key's release can come late, and a repeated key would change what a test typed.
+# With E2E_DISPLAYS=FIRST-LAST it takes the first free display of that range instead (for a
+# machine whose display numbers are shared out among its users).
 e2e_start_xvfb() {
+  if [ -n "${E2E_DISPLAYS:-}" ]; then
+    local number
+    for ((number = ${E2E_DISPLAYS%-*}; number <= ${E2E_DISPLAYS#*-}; number++)); do
+      e2e_try_xvfb "$1" ":$number" && return 0
+    done
+    e2e_die "no free display in $E2E_DISPLAYS"
+  fi
+  e2e_try_xvfb "$1" || e2e_die "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+}
+
+# e2e_try_xvfb WIDTHxHEIGHT [:NUMBER]: false when the server ends before reporting its display
+# (the display is taken).
+e2e_try_xvfb() {
   local file="$E2E_DIR/display"
   : >"$file"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset -r 3>"$file" \
+  Xvfb ${2:+"$2"} -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset -r 3>"$file" \
     >"$E2E_DIR/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
   until grep -q '^[0-9][0-9]*$' "$file" 2>/dev/null; do
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_die "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || { wait "$E2E_XVFB_PID" 2>/dev/null || true; E2E_XVFB_PID=""; return 1; }
     [ "$SECONDS" -lt "$deadline" ] || e2e_die "Xvfb did not report a display in ${E2E_TIMEOUT}s"
     sleep 0.1
   done
