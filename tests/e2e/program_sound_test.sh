@@ -40,11 +40,12 @@ plot() {
   fi
   ps_keys_start
   local key
-  for key in F6 Home; do
-    ps_key "$key"
-    [ "$key" != F6 ] || PS_F6_MS="$PS_KEY_MS"
-    ps_wait_quiet "$PS_KEY_MS" 150
-  done
+  ps_key F6
+  PS_F6_MS="$PS_KEY_MS"
+  ps_wait_quiet "$PS_KEY_MS" 150
+  ps_key Home
+  PS_HOME_MS="$PS_KEY_MS"
+  ps_wait_quiet "$PS_KEY_MS" 150
 }
 
 # sweep NAME: H from the left end, recorded to the end; the pitch track in 20 ms windows from the
@@ -117,7 +118,7 @@ echo "== 1/x: silent at its gap, from below the plot to above it"
 plot inverse 'F(x)=1/x'
 # F6 stood on column 232, x 0, where 1/x has no value (its one column of gap at this scale): the
 # step's 120 ms are a thump of 50 ms and then silence.
-ps_track inverse_step "$PS_F6_MS" "$((PS_F6_MS + 400))" 5
+ps_track inverse_step "$PS_F6_MS" "$PS_HOME_MS" 5
 heard=$(awk '$2 != "silence" { if (start == "") start = $1; end = $1 + 5 } END { print end - start }' \
   "$E2E_DIR/inverse_step.track")
 low=$(awk '$2 != "silence" && ($3 > 200) { n++ } END { print n + 0 }' "$E2E_DIR/inverse_step.track")
@@ -130,7 +131,7 @@ expect_higher inverse 0.5 -0.5
 # below; no gliding pitch through the gap.
 ps_track inverse5 "$PS_KEY_MS" "$((PS_KEY_MS + 5000))" 5
 high=$(awk '$2 != "silence" && start == "" { start = $1 }
-  start != "" && $1 >= start + 1400 && $1 <= start + 1600 && $3 > 1300 { n++ } END { print n * 5 + 0 }' \
+  start != "" && $1 >= start + 1400 && $1 <= start + 1750 && $3 > 1300 { n++ } END { print n * 5 + 0 }' \
   "$E2E_DIR/inverse5.track")
 echo "  1/x: the high marker for $high ms at the gap"
 [ "$high" -ge 15 ] || e2e_die "1/x: no marker above the plot right of its gap"

@@ -28,6 +28,9 @@ Failure = a11y.Failure
 
 
 class Announcements:
+    """The words of each announcement, read when its event comes. The announcer is one object
+    whose name changes with each: the check waits for each announcement before the next key."""
+
     def __init__(self):
         self.said = []
         pyatspi.Registry.registerEventListener(self.on_show, "object:state-changed:showing")
@@ -91,9 +94,8 @@ def key_says(driver, announcements, key, what, matches):
 def run_none(driver, announcements):
     enter_parabola(driver, announcements)
     start = len(announcements.said)
-    driver.keys("F6")
+    key_says(driver, announcements, "F6", "'no sound output'", lambda w: w == "no sound output")
     key_says(driver, announcements, "Right", "a step's value", is_step)
-    announcements.wait("'no sound output'", start, lambda w: w == "no sound output")
     driver.keys("h")
     key_says(driver, announcements, "Right", "a step's value after H", is_step)
     key_says(driver, announcements, "space", "the values at x", lambda w: w.startswith("x ") and ":" in w)
