@@ -109,7 +109,10 @@ before=$(awk '$1 >= 100 && $1 < 200 && $2 != "silence" { n++ } END { print n * 5
   "$E2E_DIR/stop.track")
 [ "$before" -ge 70 ] || e2e_die "the sweep was heard only $before ms of the 100 ms before the key"
 onset=$(awk '$2 != "silence" { last = $1 + 5 } END { print last - 200 }' "$E2E_DIR/stop.track")
+# The recording's time line is the sink's rendering, which runs ahead of the key times by up to
+# the keeper's 10 ms (a step's tone was seen to begin up to 5 ms "before" its key): counted in.
 sink_ms=$(($(snd_sink_latency) / 1000))
+[ "$sink_ms" -ge 10 ] || sink_ms=10
 echo "  silent $onset ms after the key's X server time (the sink renders up to $sink_ms ms ahead)"
 [ $((onset + sink_ms)) -le 100 ] || e2e_die "the sweep went on $onset ms (+$sink_ms) after the key"
 [ "$onset" -ge 0 ] || e2e_die "the sweep fell silent $((-onset)) ms before its key"
