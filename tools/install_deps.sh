@@ -8,7 +8,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland lib
   libegl-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra pkg-config libpulse-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
   libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils weston openbox appstream
-  desktop-file-utils locales libxfixes-dev gdb
+  desktop-file-utils locales libx11-dev libxfixes-dev gdb
   groff-base mandoc
   at-spi2-core python3-pyatspi dbus
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# What the program says about its sound, on X11 under openbox, read on the accessibility bus with
+# pyatspi (program_speech_check.py) in a session bus of the test's own: with no sound server,
+# "no sound output" is said once and the walk still speaks; with a server and --no-sound, no
+# sound reaches the server until S says "sound on", and then a step's tone is recorded.
+# Usage: program_speech_test.sh PROGRAM E2E_CHECK PITCH_TRACK TIMED_RECORD KEY_CLOCK
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=e2e_lib.sh
+source "$here/e2e_lib.sh"
+# shellcheck source=sound_lib.sh
+source "$here/sound_lib.sh"
+# shellcheck source=program_sound_lib.sh
+source "$here/program_sound_lib.sh"
+program="$1"
+PS_TRACK="$3"
+PS_RECORDER="$4"
+launcher=/usr/libexec/at-spi-bus-launcher
+e2e_require_tools openbox xprop dbus-run-session dbus-send "$launcher" /usr/bin/python3
+snd_require_tools
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  echo "SKIP: pyatspi not installed (tools/install_deps.sh test installs it)"
+  exit 77
+fi
+# Everything below runs inside a session bus of its own, which ends with the script.
+if [ -z "${E2E_A11Y_SESSION:-}" ]; then
+  export E2E_A11Y_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+e2e_begin "${E2E_WORK_DIR:-$(mktemp -d)}"
+e2e_start_xvfb 1024x768
+e2e_start_openbox
+"$launcher" --launch-immediately >"$E2E_DIR/launcher.log" 2>&1 &
+e2e_track $!
+a11y_bus() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+e2e_until "the accessibility bus" a11y_bus
+
+echo "== no sound server: 'no sound output' once, and the walk speaks"
+snd_no_server
+mkdir -p "$E2E_DIR/none"
+/usr/bin/python3 "$here/program_speech_check.py" "$program" "$E2E_DIR/none" none ||
+  e2e_die "without a sound server (program log: $E2E_DIR/none/program.log)"
+
+echo "== --no-sound: nothing reaches the server until S"
+snd_start_server
+ps_record_start
+mkdir -p "$E2E_DIR/off"
+/usr/bin/python3 "$here/program_speech_check.py" "$program" "$E2E_DIR/off" no-sound \
+  >"$E2E_DIR/off.out" || e2e_die "with --no-sound: $(cat "$E2E_DIR/off.out")"
+on=$(awk '$1 == "sound_on" { print $2 }' "$E2E_DIR/off.out")
+ps_wait_heard "$on"
+early=$(awk -v at="$on" -v o="$(ps_origin)" -v rate="$SND_RATE" -v silent="$PS_SILENT" \
+  'o + $1 * 1000 / rate < at && $3 >= silent { n++ } END { print n * 10 + 0 }' "$E2E_DIR/all.times")
+echo "  heard before 'sound on': $early ms; a tone after it"
+[ "$early" -eq 0 ] || e2e_die "with --no-sound, $early ms of sound before 'sound on'"
+echo PASS
