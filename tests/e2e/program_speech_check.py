@@ -94,13 +94,16 @@ def key_says(driver, announcements, key, what, matches):
 def run_none(driver, announcements):
     enter_parabola(driver, announcements)
     start = len(announcements.said)
-    key_says(driver, announcements, "F6", "'no sound output'", lambda w: w == "no sound output")
+    # Said in place of the step it cut off, which follows it.
+    key_says(driver, announcements, "F6", "'no sound output'",
+             lambda w: w == "no sound output. x 0, F(x)=x^2 0")
     key_says(driver, announcements, "Right", "a step's value", is_step)
     driver.keys("h")
     key_says(driver, announcements, "Right", "a step's value after H", is_step)
     key_says(driver, announcements, "space", "the values at x", lambda w: w.startswith("x ") and ":" in w)
     said = announcements.said[start:]
-    check(said.count("no sound output") == 1, f"'no sound output' said {said.count('no sound output')} times: {said!r}")
+    times = sum(w.startswith("no sound output") for w in said)
+    check(times == 1, f"'no sound output' said {times} times: {said!r}")
     print(f"said: {said!r}")
 
 
@@ -114,7 +117,8 @@ def run_no_sound(driver, announcements):
     print(f"sound_on {time.clock_gettime(time.CLOCK_MONOTONIC) * 1000:.0f}", flush=True)
     key_says(driver, announcements, "Right", "a step's value with sound", is_step)
     a11y.wait_until("the program's stream on the server", lambda: program_streams() > 0)
-    check("no sound output" not in announcements.said, f"said: {announcements.said!r}")
+    check(not any(w.startswith("no sound output") for w in announcements.said),
+          f"said: {announcements.said!r}")
 
 
 def main():
