@@ -444,6 +444,29 @@ TEST(Dialog, WithoutTemplateNothingRuns) {
   EXPECT_EQ(client, (CRect{0, 0, 0, 0}));
 }
 
+// A dialog is placed wholly on the screen where it fits. Where it does not (run as
+// wnd_tests_small_screen, on a screen of 320 x 240), its top-left corner stays on the screen, so
+// that its title bar and its first controls can be reached.
+TEST(Placement, ADialogLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
+  TestDialog dialog;
+  wndtest::RunModal(dialog, [&] {
+    const wndtest::FrameInfo frame = wndtest::Frame(dialog);
+    const CRect& screen = frame.screenArea;
+    const CRect& client = frame.clientOnScreen;
+    const bool fits = client.Width() <= screen.Width() && client.Height() <= screen.Height();
+    if (std::getenv("FX_SMALL_SCREEN") != nullptr) ASSERT_FALSE(fits);
+    EXPECT_GE(client.left, screen.left);
+    EXPECT_GE(client.top, screen.top);
+    if (fits) {
+      EXPECT_LE(client.right, screen.right);
+      EXPECT_LE(client.bottom, screen.bottom);
+    } else {
+      EXPECT_LT(client.left, screen.left + 16) << "the frame's left edge at the screen's";
+      EXPECT_LT(client.top, screen.top + 40) << "the title bar at the screen's top";
+    }
+  });
+}
+
 // Also run with QT_SCALE_FACTOR=2: every client pixel becomes a sharp square of scale x scale
 // device pixels, and the cursor grows with the picture so that its picture stays on the same
 // client pixels.
