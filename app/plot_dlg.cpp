@@ -1,5 +1,7 @@
 #include "app/plot_dlg.h"
 
+#include <iterator>
+
 #include "app/help_dlg.h"
 #include "app/plot_description.h"
 #include "commands/dialog_commands.h"
@@ -42,7 +44,7 @@ const MessageMap* CPlotDlg::GetMessageMap() const {
       MessageEntry(WM_KEYDOWN, &CPlotDlg::OnKeyDown),
   };
   static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
-                                 static_cast<int>(sizeof entries / sizeof entries[0])};
+                                 static_cast<int>(std::size(entries))};
   return &map;
 }
 

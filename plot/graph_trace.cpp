@@ -5,9 +5,13 @@
 
 namespace {
 
+// The start values, which the definitions and ForgetTraces both take.
+constexpr int kNoTraces = 0;
+constexpr double kStartTracedScaleX = 1.0;
+
 GraphTrace g_traces[kFormulaSlots];
-int g_tracedCount = 0;
-double g_tracedScaleX = 1.0;
+int g_tracedCount = kNoTraces;
+double g_tracedScaleX = kStartTracedScaleX;
 
 double ColumnX(int column, double scaleX) {
   return (column - kGraphHalfWidth) / (scaleX * kPixelsPerCm);
@@ -24,7 +28,10 @@ GraphTrace& TraceToFill(int slot) { return g_traces[slot]; }
 
 int TracedGraphCount() { return g_tracedCount; }
 
-void ForgetTraces() { g_tracedCount = 0; }
+void ForgetTraces() {
+  g_tracedCount = kNoTraces;
+  g_tracedScaleX = kStartTracedScaleX;
+}
 
 GraphFacts FactsOfTrace(int slot) { return FactsOf(g_traces[slot], g_tracedScaleX); }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ const ControlTemplate kControls[] = {
     {ControlKind::PushButton, kBack, "<", 179, 3, 10, 13, true, 0},
 };
 const ListItems kLists[] = {{kList, kItems, 4}};
-const DialogTemplate kTemplate = {900, "", 350, 258, true, kControls, 6, kLists, 1};
+const DialogTemplate kTemplate = {900, "", 350, 258, true, kControls,
+                                  static_cast<int>(std::size(kControls)), kLists,
+                                  static_cast<int>(std::size(kLists))};
 
 const ControlTemplate kInnerControls[] = {
     {ControlKind::DefPushButton, IDOK, "OK", 20, 20, 50, 14, true, 0},
@@ -120,7 +123,8 @@ class TestDialog : public CDialog {
         MessageEntry(WM_RBUTTONUP, &TestDialog::OnRUp),
         MessageEntry(WM_MOUSEMOVE, &TestDialog::OnMove),
     };
-    static const MessageMap map = {CDialog::GetThisMessageMap(), entries, 10};
+    static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
+                                   static_cast<int>(std::size(entries))};
     return &map;
   }
 };
