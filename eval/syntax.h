@@ -49,6 +49,9 @@ constexpr std::string_view kSubstituted = "xXepP";
 // the sign folding (FoldPair, reduction.h) joins and which make a number negative. '_' stays
 // last: the tests' generators write it more rarely than the operators a formula holds.
 struct OperatorRow {
+  // Every field is required, so that a row without a computation does not compile.
+  constexpr OperatorRow(char symbol, Step step, double (*compute)(double left, double right))
+      : symbol(symbol), step(step), compute(compute) {}
   char symbol;
   Step step;
   double (*compute)(double left, double right);
@@ -126,14 +129,14 @@ constexpr bool IsSign(char c) { return KindOf(c) == CharKind::kSign; }
 constexpr bool OperatorsAreSound() {
   bool stepHasOne[kSteps] = {};
   for (const OperatorRow& op : kOperators) {
-    if (op.step < kPowerStep || op.step > kSumStep || op.compute == nullptr) return false;
+    if (op.step < kPowerStep || op.step > kSumStep) return false;
     if (IsLetter(op.symbol) || IsNumberChar(op.symbol) || op.symbol == '\0') return false;
     if (op.symbol == '(' || op.symbol == ')' || op.symbol == '|' || op.symbol == ',') return false;
     stepHasOne[op.step] = true;
   }
   return stepHasOne[kPowerStep] && stepHasOne[kProductStep] && stepHasOne[kSumStep];
 }
-static_assert(OperatorsAreSound(), "each operator belongs to an operator step and computes");
+static_assert(OperatorsAreSound(), "each operator belongs to an operator step");
 
 // ---- Computations --------------------------------------------------------------------------
 
@@ -173,6 +176,9 @@ inline double HyperbolicQuotient(double v, bool cotangent) {
 // which is the logarithm of the group step. The row's place is the function's code, which the
 // floor replay records.
 struct FunctionRow {
+  // Both fields are required, so that a row without a computation does not compile.
+  constexpr FunctionRow(std::string_view name, double (*compute)(double))
+      : name(name), compute(compute) {}
   std::string_view name;
   double (*compute)(double);
 };
@@ -219,15 +225,14 @@ inline constexpr FunctionRow kFunctions[] = {
 };
 constexpr std::size_t kFunctionCount = std::size(kFunctions);
 
-// Every name is lower-case letters, none holds a substituted character, and every row computes.
+// Every name is lower-case letters and none holds a substituted character.
 constexpr bool NamesAreSound() {
   for (const FunctionRow& f : kFunctions) {
-    if (f.name.empty() || f.name == "log" || f.compute == nullptr) return false;
+    if (f.name.empty() || f.name == "log") return false;
     for (const char c : f.name) {
       if (c < 'a' || c > 'z' || kSubstituted.find(c) != std::string_view::npos) return false;
     }
   }
   return true;
 }
-static_assert(NamesAreSound(),
-              "a function's name is lower-case letters without x, e or p, and it computes");
+static_assert(NamesAreSound(), "a function's name is lower-case letters without x, e or p");
