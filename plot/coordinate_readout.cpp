@@ -44,7 +44,8 @@ constexpr int kReadoutTop = kFrameBottom;  // the line under the plot frame
 constexpr int kReadoutWidth = 85;
 constexpr int kReadoutHeight = 13;
 
-bool g_readoutDrawn = kStartReadoutDrawn;  // the readout line was drawn and has not been erased since
+// The readout line was drawn and has not been erased since.
+bool g_readoutDrawn = kStartReadoutDrawn;
 
 int AddClamped(int value, int offset) {
   const long long sum = static_cast<long long>(value) + offset;
