@@ -1,5 +1,7 @@
 #include "app/plot_app.h"
 
+#include <iterator>
+
 #include "app/plot_dlg.h"
 
 CPlotApp::CPlotApp() = default;
@@ -10,7 +12,8 @@ const MessageMap* CPlotApp::GetMessageMap() const {
   static const MessageMapEntry entries[] = {
       CommandEntry(CN_COMMAND, ID_HELP, &CWinApp::OnHelp),
   };
-  static const MessageMap map = {CWinApp::GetThisMessageMap(), entries, 1};
+  static const MessageMap map = {CWinApp::GetThisMessageMap(), entries,
+                                 static_cast<int>(std::size(entries))};
   return &map;
 }
 

@@ -1,5 +1,7 @@
 #include "app/plot_dlg.h"
 
+#include <iterator>
+
 #include "app/help_dlg.h"
 #include "app/plot_description.h"
 #include "app/walk_words.h"
@@ -48,7 +50,7 @@ const MessageMap* CPlotDlg::GetMessageMap() const {
       MessageEntry(WM_SOUNDEVENT, &CPlotDlg::OnSoundEvent),
   };
   static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
-                                 static_cast<int>(sizeof entries / sizeof entries[0])};
+                                 static_cast<int>(std::size(entries))};
   return &map;
 }
 

@@ -3,14 +3,15 @@
 // theirs. The scanner (site_scanner.h), the steps (reduction.cpp, groups.cpp, functions.cpp),
 // instantiation (evaluate.cpp) and the tests' generators take it from here.
 //
-// Adding an operator at one of the existing steps is one row of kOperators and one case of
-// ComputeOperator; adding a function is one row of kFunctions.
+// Adding an operator at one of the existing steps is one row of kOperators; adding a function is
+// one row of kFunctions. A row holds its computation, so a row without one does not compile.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "eval/evaluate.h"
 
@@ -43,20 +44,39 @@ constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>
 // 2.719, p (and P) with the character behind it by 3.142. No name can hold one of them.
 constexpr std::string_view kSubstituted = "xXepP";
 
-// The operators: each belongs to one of the operator steps. The sum step's operators are the
-// signs, which the sign folding (FoldPair, reduction.h) joins and which make a number negative.
-// '_' stays last: the tests' generators write it more rarely than the operators a formula holds.
+// The operators: each belongs to one of the operator steps, and computes from its two operands,
+// clearing g_valid where the result is not sound. The sum step's operators are the signs, which
+// the sign folding (FoldPair, reduction.h) joins and which make a number negative. '_' stays
+// last: the tests' generators write it more rarely than the operators a formula holds.
 struct OperatorRow {
+  // Every field is required, so that a row without a computation does not compile.
+  constexpr OperatorRow(char symbol, Step step, double (*compute)(double left, double right))
+      : symbol(symbol), step(step), compute(compute) {}
   char symbol;
   Step step;
+  double (*compute)(double left, double right);
 };
+
+// A negative base takes only a whole exponent within 32 bits.
+inline double Power(double left, double right) {
+  const bool wholeExponent =
+      right == std::trunc(right) && right >= -2147483648.0 && right <= 2147483647.0;
+  if (left < 0 && !wholeExponent) g_valid = 0;
+  return std::pow(left, right);
+}
+
 inline constexpr OperatorRow kOperators[] = {
-    {'+', kSumStep},
-    {'-', kSumStep},
-    {'*', kProductStep},
-    {'/', kProductStep},
-    {'^', kPowerStep},
-    {'_', kSumStep},  // the minus sign of a negative number, as the steps write it
+    {'+', kSumStep, [](double left, double right) { return left + right; }},
+    {'-', kSumStep, [](double left, double right) { return left - right; }},
+    {'*', kProductStep, [](double left, double right) { return left * right; }},
+    {'/', kProductStep,
+     [](double left, double right) {
+       if (right == 0) g_valid = 0;
+       return left / right;
+     }},
+    {'^', kPowerStep, Power},
+    // the minus sign of a negative number, as the steps write it
+    {'_', kSumStep, [](double left, double right) { return left - right; }},
 };
 
 // What a character is, for the steps.
@@ -120,29 +140,23 @@ static_assert(OperatorsAreSound(), "each operator belongs to an operator step");
 
 // ---- Computations --------------------------------------------------------------------------
 
-// An operator applied to its two operands. Clears g_valid where the result is not sound.
+// An operator applied to its two operands: its row's computation, called directly (the rows are
+// compared one by one, unrolled at compiling, so each computation is inlined as a switch's case
+// would be). A character without a row has no sound result.
+template <std::size_t... Row>
+inline double ComputeOperatorOfRows(char op, double left, double right,
+                                    std::index_sequence<Row...>) {
+  double result = 0.0;
+  const bool found = ((op == kOperators[Row].symbol &&
+                       (result = kOperators[Row].compute(left, right), true)) ||
+                      ...);
+  if (!found) g_valid = 0;
+  return result;
+}
+
 inline double ComputeOperator(char op, double left, double right) {
-  switch (op) {
-    case '^': {
-      const bool wholeExponent = right == std::trunc(right) && right >= -2147483648.0 &&
-                                 right <= 2147483647.0;
-      if (left < 0 && !wholeExponent) g_valid = 0;
-      return std::pow(left, right);
-    }
-    case '*':
-      return left * right;
-    case '/':
-      if (right == 0) g_valid = 0;
-      return left / right;
-    case '+':
-      return left + right;
-    case '-':
-    case '_':
-      return left - right;
-    default:  // an operator without a computation: no sound result
-      g_valid = 0;
-      return 0.0;
-  }
+  return ComputeOperatorOfRows(op, left, right,
+                               std::make_index_sequence<std::size(kOperators)>());
 }
 
 // Hyperbolic quotients; where e^|v| overflows they are ±1, the sign of v.
@@ -162,6 +176,9 @@ inline double HyperbolicQuotient(double v, bool cotangent) {
 // which is the logarithm of the group step. The row's place is the function's code, which the
 // floor replay records.
 struct FunctionRow {
+  // Both fields are required, so that a row without a computation does not compile.
+  constexpr FunctionRow(std::string_view name, double (*compute)(double))
+      : name(name), compute(compute) {}
   std::string_view name;
   double (*compute)(double);
 };

@@ -8,11 +8,22 @@
 #include "formulas/formula_list.h"
 #include "plot/plot_geometry.h"
 
-bool g_crosshairActive = false;
-int g_crosshairX = 0;
-int g_crosshairY = 0;
-double g_readoutX = 0.0;
-double g_readoutY = 0.0;
+namespace {
+
+// The start values, which the definitions and ResetReadoutState both take; the texts start
+// empty.
+constexpr bool kStartCrosshairActive = false;
+constexpr int kStartCrosshair = 0;
+constexpr double kStartReadout = 0.0;
+constexpr bool kStartReadoutDrawn = false;
+
+}  // namespace
+
+bool g_crosshairActive = kStartCrosshairActive;
+int g_crosshairX = kStartCrosshair;
+int g_crosshairY = kStartCrosshair;
+double g_readoutX = kStartReadout;
+double g_readoutY = kStartReadout;
 char g_readoutXText[kReadoutTextSize];
 char g_readoutYText[kReadoutTextSize];
 char g_readoutText[kReadoutTextSize];
@@ -33,7 +44,8 @@ constexpr int kReadoutTop = kFrameBottom;  // the line under the plot frame
 constexpr int kReadoutWidth = 85;
 constexpr int kReadoutHeight = 13;
 
-bool g_readoutDrawn = false;  // the readout line was drawn and has not been erased since
+// The readout line was drawn and has not been erased since.
+bool g_readoutDrawn = kStartReadoutDrawn;
 
 int AddClamped(int value, int offset) {
   const long long sum = static_cast<long long>(value) + offset;
@@ -257,14 +269,14 @@ CRect ReadoutRect() {
 }
 
 void ResetReadoutState() {
-  g_readoutDrawn = false;
-  g_crosshairActive = false;
-  g_crosshairX = 0;
-  g_crosshairY = 0;
-  g_readoutX = 0.0;
-  g_readoutY = 0.0;
+  g_readoutDrawn = kStartReadoutDrawn;
+  g_crosshairActive = kStartCrosshairActive;
+  g_crosshairX = kStartCrosshair;
+  g_crosshairY = kStartCrosshair;
+  g_readoutX = kStartReadout;
+  g_readoutY = kStartReadout;
   g_readoutXText[0] = '\0';
   g_readoutYText[0] = '\0';
   g_readoutText[0] = '\0';
-  g_strBlank = "";
+  g_strBlank = CString();
 }

@@ -9,10 +9,15 @@
 
 namespace {
 
+// The start values, which the definitions and ForgetTraces both take.
+constexpr int kNoTraces = 0;
+constexpr double kStartTracedScaleX = 1.0;
+constexpr double kStartTracedScaleY = 1.0;
+
 GraphTrace g_traces[kFormulaSlots];
-int g_tracedCount = 0;
-double g_tracedScaleX = 1.0;
-double g_tracedScaleY = 1.0;
+int g_tracedCount = kNoTraces;
+double g_tracedScaleX = kStartTracedScaleX;
+double g_tracedScaleY = kStartTracedScaleY;
 
 double Magnitude(double v) { return v < 0.0 ? -v : v; }
 
@@ -94,7 +99,11 @@ double TracedScaleX() { return g_tracedScaleX; }
 
 double TracedScaleY() { return g_tracedScaleY; }
 
-void ForgetTraces() { g_tracedCount = 0; }
+void ForgetTraces() {
+  g_tracedCount = kNoTraces;
+  g_tracedScaleX = kStartTracedScaleX;
+  g_tracedScaleY = kStartTracedScaleY;
+}
 
 double ColumnX(int column, double scaleX) {
   return (column - kGraphHalfWidth) / (scaleX * kPixelsPerCm);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds fxplot and runs every test: the unit, dialog and end-to-end suites (the latter on Xvfb,
-# under openbox, and on Wayland under Weston), the evaluator and painter suites again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the evaluator's fuzz target for a bounded time, and a build from a
-# clean copy as a user would make it with a test-only package missing. Every part is asked for
-# explicitly: a missing package fails the configure, and a skipped test fails the run.
+# under openbox, and on Wayland under Weston), every unit test (all but the end-to-end label)
+# again in a Debug build, with assertions on, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the evaluator's fuzz target for a bounded time with its dictionary,
+# and a build from a clean copy as a user would make it with a test-only package missing. Every
+# part is asked for explicitly: a missing package fails the configure, and a skipped test fails
+# the run.
 # Environment: FX_FUZZ_SECONDS (default 120), FX_JOBS (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,14 +14,22 @@ tools/install_deps.sh test
 jobs="${FX_JOBS:-$(nproc)}"
 fuzz_seconds="${FX_FUZZ_SECONDS:-120}"
 
-echo "== sanitizer build: evaluator, formula list and painter tests"
+# Every test must run: a skipped one fails the run.
+no_skips() {
+  if grep -q 'tests did not run' "$1"; then
+    echo "FAIL: tests were skipped; the test command needs every one of them to run" >&2
+    exit 1
+  fi
+}
+
+echo "== sanitizer build with assertions: every unit test"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFX_SANITIZE=ON \
   -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j "$jobs" --target eval_tests formula_list_tests plot_tests
-for suite in tests/eval/eval_tests tests/formulas/formula_list_tests tests/plot/plot_tests; do
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-    "build-sanitize/$suite" --gtest_brief=1
-done
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+  ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure -j "$jobs" |
+  tee build-sanitize/ctest.log
+no_skips build-sanitize/ctest.log
 
 echo "== fuzzing the evaluator for ${fuzz_seconds} s"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -27,17 +37,14 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz -j "$jobs" --target reduce_fuzz
 rm -rf build-fuzz/corpus && cp -r fuzz/corpus build-fuzz/corpus
 build-fuzz/fuzz/reduce_fuzz -max_total_time="$fuzz_seconds" -max_len=400 -timeout=10 \
-  -print_final_stats=1 build-fuzz/corpus 2>&1 | tail -n 12
+  -dict=build-fuzz/fuzz/reduce_fuzz.dict -print_final_stats=1 build-fuzz/corpus 2>&1 | tail -n 12
 
 echo "== main build and all tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFX_BUILD_GUI=ON -DFX_BUILD_TESTS=ON \
   -DFX_BUILD_BENCH=ON -DFX_SANITIZE=OFF -DFX_BUILD_FUZZ=OFF >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
-if grep -q 'tests did not run' build/ctest.log; then
-  echo "FAIL: tests were skipped; the test command needs every one of them to run" >&2
-  exit 1
-fi
+no_skips build/ctest.log
 
 echo "== a user's build from a clean copy, with muparser missing"
 tools/check_user_build.sh

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QWindow>
+#include <iterator>
 
 #include "wnd/qt/dialog_build.h"
 #include "wnd/qt/dialog_placement.h"
@@ -151,7 +152,8 @@ const MessageMap* CDialog::GetThisMessageMap() {
       CommandEntry(BN_CLICKED, IDOK, &CDialog::OnOK),
       CommandEntry(BN_CLICKED, IDCANCEL, &CDialog::OnCancel),
   };
-  static const MessageMap map = {CWnd::GetThisMessageMap(), entries, 2};
+  static const MessageMap map = {CWnd::GetThisMessageMap(), entries,
+                                 static_cast<int>(std::size(entries))};
   return &map;
 }
 

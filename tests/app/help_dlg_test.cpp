@@ -4,29 +4,21 @@
 
 #include "app/help_dlg.h"
 #include "app_fixture.h"
+#include "res/dialog_template.h"
 
 namespace {
 
 using wndtest::Key;
 
-// Texts of the controls in template order; frames and the icon have none.
-const std::vector<std::string> kHelpTexts = {
-    "",
-    "OK",
-    "",
-    "Karox eq ogtvel hetevyal functianeric.",
-    "     4)  log(x,y)   lgx   lnx",
-    "     1)  +   -   *   /   ^",
-    "     5)  sgnx",
-    "     2)  (arc) sinx   (arc) cosx   (arc) tgx   (arc) ctgx",
-    "Karox   eq,   vorpes  pakagcer   ev   modul   ogtagorcel  ",
-    "Karox   eq   ogtvel    \"e\"   ev   \"pi\"   hastatunneric.",
-    "hamapatasxanabar   ays   simvolner@    \"( )\",  \"| |\".",
-    "",
-    "",
-    "HELP",
-    "     3)  shx   chx   thx   cthx",
-};
+// Texts of the controls in template order, from the resource table (whose texts the resource
+// tests pin, blanks included); frames and the icon have none.
+std::vector<std::string> TemplateTexts(int dialogId) {
+  std::vector<std::string> texts;
+  const DialogTemplate* d = FindDialogTemplate(dialogId);
+  for (int i = 0; d != nullptr && i < d->controlCount; ++i) texts.emplace_back(d->controls[i].text);
+  return texts;
+}
+const std::vector<std::string> kHelpTexts = TemplateTexts(IDD_HELP);
 
 enum class Closing { kOkButton, kEnter, kEscape, kCloseBox };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "res/dialog_template.h"
 
 namespace {
 
@@ -58,15 +59,20 @@ TEST_F(PlotDialogTest, ControlsStandAtTheirPixelRectangles) {
       }
       EXPECT_LE(controls[i].textSize.cy, controls[i].rect.Height()) << controls[i].text;
     }
-    const std::string label = controls[4].text;
-    EXPECT_EQ(label.size(), 86u);
-    EXPECT_EQ(label.substr(14, 16), "Mutqagreq F(x)-@");
+    // The texts and items of the resource table (whose texts the resource tests pin), whole.
+    const DialogTemplate& plotTemplate = *FindDialogTemplate(IDD_PLOT_DIALOG);
+    const auto items = [&](int id) {
+      const ListItems* list = FindListItems(plotTemplate, id);
+      return std::vector<std::string>(list->items, list->items + list->count);
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const ControlTemplate& t = plotTemplate.controls[i];
+      const bool fixedText = t.kind != ControlKind::EditBox && t.kind != ControlKind::DropDownList;
+      if (fixedText) EXPECT_EQ(controls[i].text, t.text) << i;
+    }
     EXPECT_GT(controls[4].textSize.cx, 300) << "the whole label line is measured";
-    EXPECT_EQ(controls[2].items, (std::vector<std::string>{"0.25 cm", "0.5 cm", "1 cm", "2 cm",
-                                                           "3 cm", "4 cm", "5 cm", "6 cm",
-                                                           "7 cm"}));
-    EXPECT_EQ(controls[3].items, (std::vector<std::string>{"0.25 cm", "0.5 cm", "1 cm", "2 cm",
-                                                           "3 cm", "4 cm"}));
+    EXPECT_EQ(controls[2].items, items(IDC_SCALE_X));
+    EXPECT_EQ(controls[3].items, items(IDC_SCALE_Y));
     EXPECT_TRUE(controls[0].isDefault);
   });
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "commands/dialog_commands.h"
@@ -27,7 +28,9 @@ const ControlTemplate kControls[] = {
     {ControlKind::DropDownList, IDC_SCALE_Y, "", 290, 3, 48, 78, true, 0},
 };
 const ListItems kLists[] = {ScaleItems(IDC_SCALE_X), ScaleItems(IDC_SCALE_Y)};
-const DialogTemplate kTemplate = {910, "", 350, 120, false, kControls, 3, kLists, 2};
+const DialogTemplate kTemplate = {910, "", 350, 120, false, kControls,
+                                  static_cast<int>(std::size(kControls)), kLists,
+                                  static_cast<int>(std::size(kLists))};
 
 // Counts the paints that the commands ask for; the box's change goes to its command, as in the
 // main dialog's table.
@@ -60,7 +63,8 @@ class CommandsDialog : public CDialog {
         MessageEntry(WM_PAINT, &CommandsDialog::OnPaint),
         CommandEntry(EN_CHANGE, IDC_FORMULA, &CommandsDialog::OnChange),
     };
-    static const MessageMap map = {CDialog::GetThisMessageMap(), entries, 2};
+    static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
+                                   static_cast<int>(std::size(entries))};
     return &map;
   }
 };

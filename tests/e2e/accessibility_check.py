@@ -25,10 +25,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from dialog_texts import HELP_LABELS, LABEL_LINE
+
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
-# The label line as words: its runs of underscores draw a line.
-LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
 MAIN_CONTROLS = [
     ("push button", "OK"),
     ("push button", "Reset"),
@@ -41,23 +41,11 @@ MAIN_CONTROLS = [
     ("chart", "Grafik"),
     ("label", ""),  # the readout, empty until the left button is held over the plot
 ]
-HELP_CONTROLS = [
-    ("image", "fxplot"),
-    ("push button", "OK"),
-    ("filler", ""),
-    ("label", "Karox eq ogtvel hetevyal functianeric."),
-    ("label", "     4)  log(x,y)   lgx   lnx"),
-    ("label", "     1)  +   -   *   /   ^"),
-    ("label", "     5)  sgnx"),
-    ("label", "     2)  (arc) sinx   (arc) cosx   (arc) tgx   (arc) ctgx"),
-    ("label", "Karox   eq,   vorpes  pakagcer   ev   modul   ogtagorcel  "),
-    ("label", 'Karox   eq   ogtvel    "e"   ev   "pi"   hastatunneric.'),
-    ("label", 'hamapatasxanabar   ays   simvolner@    "( )",  "| |".'),
-    ("filler", ""),
-    ("filler", ""),
-    ("label", "HELP"),
-    ("label", "     3)  shx   chx   thx   cthx"),
-]
+# In template order: the icon, OK and a frame, eight texts, two frames and the last two texts.
+HELP_CONTROLS = ([("image", "fxplot"), ("push button", "OK"), ("filler", "")] +
+                 [("label", text) for _, text in HELP_LABELS[:8]] +
+                 [("filler", ""), ("filler", "")] +
+                 [("label", text) for _, text in HELP_LABELS[8:]])
 # What the plot's description says of each graph (at 1 cm a unit, unless said).
 PARABOLA = ("F(x)=x^2: from x -2.15 to 2.15, lowest 0 at x 0, highest 4.64 at both ends, "
             "crosses the x axis at 0")

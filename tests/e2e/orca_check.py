@@ -19,6 +19,8 @@ import subprocess
 import sys
 import time
 
+from dialog_texts import HELP_READING_ORDER, LABEL_LINE
+
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "120"))
 # Orca has said all it will of a step when its log has not grown for this long after the step's
 # expected words; every step waits for an event of its own first.
@@ -131,18 +133,7 @@ SINE_X1 = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x -1.56 and 4.71, "
 SINE_X2 = ("F(x)=sinx: from x -3.62 to 3.6, lowest -0.99 at x -1.57, highest 0.99 at x 1.57, "
            "crosses the x axis at -3.14, 0 and 3.14")
 # HELP's caption and lines, as shown, top to bottom.
-HELP_TEXT = " ".join([
-    "HELP",
-    "Karox eq ogtvel hetevyal functianeric.",
-    "     1)  +   -   *   /   ^",
-    "     2)  (arc) sinx   (arc) cosx   (arc) tgx   (arc) ctgx",
-    "     3)  shx   chx   thx   cthx",
-    "     4)  log(x,y)   lgx   lnx",
-    "     5)  sgnx",
-    "Karox   eq,   vorpes  pakagcer   ev   modul   ogtagorcel  ",
-    'hamapatasxanabar   ays   simvolner@    "( )",  "| |".',
-    'Karox   eq   ogtvel    "e"   ev   "pi"   hastatunneric.',
-])
+HELP_TEXT = " ".join(HELP_READING_ORDER)
 LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
 # The main dialog as Orca says it: its name, its role, then its description, the label line's
 # words and the key that leads into the plot.

@@ -7,9 +7,12 @@
 
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "eval/evaluate.h"
+#include "eval/syntax.h"
 #include "tests/eval/reference_evaluator.h"
 
 namespace {
@@ -136,26 +139,99 @@ TEST(Reduction, Logarithm) {
   CHECK_ROWS(rows);
 }
 
+// Every function and operator of the syntax, with results worked out by hand from what it is
+// (with mpmath, at the double that the text reads, cut to five decimals), not with the
+// evaluator's formulas: at a few arguments of either sign, and on both sides of every edge of its
+// domain. A new function or operator needs its rows here, domain edges included.
+struct HandComputed {
+  const char* name;  // a function's name or an operator's character
+  std::vector<Row> rows;
+};
+
+const HandComputed kHandComputed[] = {
+    {"sin", {{"sin0.5", "0.47942", 1}, {"sin_0.5", "-0.47942", 1}, {"sin2", "0.90929", 1},
+             {"sin0", "0", 1}}},
+    {"cos", {{"cos0.5", "0.87758", 1}, {"cos2", "-0.41614", 1}, {"cos0", "1", 1},
+             {"cos3.14159", "-0.99999", 1}}},
+    // tan is undefined only where cos is 0, which no double reaches: next to pi/2 it is large.
+    {"tg", {{"tg1", "1.5574", 1}, {"tg_1", "-1.5574", 1}, {"tg2", "-2.18503", 1},
+            {"tg0", "0", 1}, {"tg1.5707963", "37320539.63435", 1}}},
+    {"ctg", {{"ctg1", "0.64209", 1}, {"ctg_1", "-0.64209", 1}, {"ctg2", "-0.45765", 1},
+             {"ctg3.14159", "-376847.99756", 1}, {"ctg0", "0", 0}, {"ctg_0", "0", 0}}},
+    {"sgn", {{"sgn_2", "-1", 1}, {"sgn3", "1", 1}, {"sgn0", "0", 1}, {"sgn0.00001", "1", 1},
+             {"sgn_0.00001", "-1", 1}}},
+    {"lg", {{"lg100", "2", 1}, {"lg2", "0.30102", 1}, {"lg0.5", "-0.30102", 1}, {"lg1", "0", 1},
+            {"lg0.00002", "-4.69897", 1}, {"lg0", "0", 0}, {"lg_0.00001", "0", 0},
+            {"lg_1", "0", 0}}},
+    {"ln", {{"ln2", "0.69314", 1}, {"ln1", "0", 1}, {"ln0.00001", "-11.51292", 1},
+            {"ln0", "0", 0}, {"ln_0.00001", "0", 0}}},
+    {"sh", {{"sh1", "1.1752", 1}, {"sh_1", "-1.1752", 1}, {"sh2", "3.62686", 1}, {"sh0", "0", 1}}},
+    {"ch", {{"ch0", "1", 1}, {"ch1", "1.54308", 1}, {"ch_1", "1.54308", 1}, {"ch2", "3.76219", 1}}},
+    {"th",
+     {{"th1", "0.76159", 1}, {"th_1", "-0.76159", 1}, {"th0", "0", 1}, {"th2", "0.96402", 1}}},
+    // cth at 0 is infinite, which is written "0" and is no invalid operation.
+    {"cth", {{"cth1", "1.31303", 1}, {"cth_1", "-1.31303", 1}, {"cth2", "1.03731", 1},
+             {"cth0", "0", 1}}},
+    {"arcsin", {{"arcsin0.5", "0.52359", 1}, {"arcsin1", "1.57079", 1},
+                {"arcsin_1", "-1.57079", 1}, {"arcsin1.00001", "0", 0},
+                {"arcsin_1.00001", "0", 0}}},
+    {"arccos", {{"arccos0.5", "1.04719", 1}, {"arccos1", "0", 1}, {"arccos_1", "3.14159", 1},
+                {"arccos1.00001", "0", 0}, {"arccos_1.00001", "0", 0}}},
+    {"arctg", {{"arctg1", "0.78539", 1}, {"arctg_1", "-0.78539", 1}, {"arctg0", "0", 1},
+               {"arctg100000", "1.57078", 1}}},
+    // arcctg v is arctg 1/v: at 0 the sign of the zero decides.
+    {"arcctg", {{"arcctg1", "0.78539", 1}, {"arcctg_1", "-0.78539", 1}, {"arcctg2", "0.46364", 1},
+                {"arcctg0", "1.57079", 1}, {"arcctg_0", "-1.57079", 1}}},
+    {"+", {{"2+3", "5", 1}, {"0.1+0.2", "0.3", 1}, {"_2.5+1", "-1.5", 1}}},
+    {"-", {{"5-7", "-2", 1}, {"1-2-3", "-4", 1}, {"2.5-0.5", "2", 1}}},
+    {"*", {{"2*3", "6", 1}, {"_2*3", "-6", 1}, {"0.5*0.5", "0.25", 1}, {"3*0", "0", 1}}},
+    {"/", {{"7/2", "3.5", 1}, {"1/3", "0.33333", 1}, {"1/_2", "-0.5", 1}, {"0/5", "0", 1},
+           {"1/0", "0", 0}, {"_1/0", "+0", 0}}},
+    // A negative base takes only a whole exponent of 32 bits.
+    {"^", {{"2^3", "8", 1}, {"2^0.5", "1.41421", 1}, {"2^_1", "0.5", 1}, {"0^0.5", "0", 1},
+           {"_8^3", "-512", 1}, {"_8^0.5", "+0", 0}, {"_1^2147483647", "-1", 1},
+           {"_1^2147483648", "+1", 0}, {"_1^_2147483648", "+1", 1},
+           {"_1^_2147483649", "-1", 0}}},
+    // '_' behind a number is the steps' own minus.
+    {"_", {{"5_7", "-2", 1}, {"1_2_3", "-4", 1}, {"0.5_0.25", "0.25", 1}}},
+};
+
+TEST(Reduction, HandComputedRowsOfEveryFunctionAndOperator) {
+  for (const HandComputed& h : kHandComputed) {
+    SCOPED_TRACE(h.name);
+    for (const Row& row : h.rows) {
+      EXPECT_NE(std::string(row.input).find(h.name), std::string::npos) << row.input;
+    }
+    CheckRows(h.rows.data(), h.rows.data() + h.rows.size());
+  }
+}
+
+// The generated tests compare the evaluator with the reference, which computes as the evaluator
+// does; only the rows above say what a computation is. So every name and every operator of the
+// syntax table needs its rows there.
+TEST(Reduction, EveryNameAndOperatorOfTheSyntaxHasHandComputedRows) {
+  std::set<std::string> covered;
+  for (const HandComputed& h : kHandComputed) {
+    if (!h.rows.empty()) covered.insert(h.name);
+  }
+  for (const FunctionRow& f : kFunctions) {
+    EXPECT_EQ(covered.count(std::string(f.name)), 1u) << "no hand-computed rows for " << f.name;
+  }
+  for (const OperatorRow& op : kOperators) {
+    EXPECT_EQ(covered.count(std::string(1, op.symbol)), 1u)
+        << "no hand-computed rows for " << op.symbol;
+  }
+}
+
 // A name (any case) applies to the number behind it, after at most one sign ("-_" is a plus
 // sign); a letter run is recognised by the longest name that ends it, so "sincos" is sin(cos).
-// Functions come before every operator. Outside a function's domain the flag is cleared.
+// Functions come before every operator.
 TEST(Reduction, NamedFunctions) {
   const Row rows[] = {
-      {"sin0.5", "0.47942", 1},     {"cos0.5", "0.87758", 1},     {"tg1", "1.5574", 1},
-      {"ctg1", "0.64209", 1},       {"sgn_2", "-1", 1},           {"sgn3", "1", 1},
-      {"sgn0", "0", 1},             {"lg2", "0.30102", 1},        {"lg100", "2", 1},
-      {"ln2", "0.69314", 1},        {"arcsin0.5", "0.52359", 1},  {"arcsin1", "1.57079", 1},
-      {"arccos0.5", "1.04719", 1},  {"arccos_1", "3.14159", 1},   {"arctg1", "0.78539", 1},
-      {"arcctg0", "1.57079", 1},    {"arcctg_1", "-0.78539", 1},  {"arcctg_0", "-1.57079", 1},
-      {"sh1", "1.1752", 1},         {"sh_1", "-1.1752", 1},       {"ch1", "1.54308", 1},
-      {"th1", "0.76159", 1},        {"cth1", "1.31303", 1},       {"SIN0.5", "0.47942", 1},
-      {"ArcSin0.5", "0.52359", 1},  {"Cth1", "1.31303", 1},       {"sin_0.5", "-0.47942", 1},
+      {"SIN0.5", "0.47942", 1},     {"ArcSin0.5", "0.52359", 1},  {"Cth1", "1.31303", 1},
       {"sin-0.5", "-0.47942", 1},   {"-sin0.5", "-0.47942", 1},   {"sin-_0.5", "0.47942", 1},
       {"sincos0.5", "0.76919", 1},  {"sin0.5^2", "0.22984", 1},   {"2^sin0.5", "1.39418", 1},
-      {"2sin0.5", "20.47942", 1},   {"ln0", "0", 0},              {"lg_1", "0", 0},
-      {"arcsin2", "0", 0},          {"arccos_1.5", "0", 0},       {"ctg0", "0", 0},
-      {"tg0", "0", 1},              {"cth0", "0", 1},
-      {"arcctg1ctg1", "0.785390.64209", 1},  // the two results join as digits
+      {"2sin0.5", "20.47942", 1},   {"arcctg1ctg1", "0.785390.64209", 1},  // joined as digits
       {"sin*2", "0", 1},            // no number behind the name: the argument reads 0
       {"sin(2", "0", 1},            // the same, before the unclosed '(' is reached
   };

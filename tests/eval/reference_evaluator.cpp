@@ -111,27 +111,43 @@ void FoldSigns(std::string& s) {
 
 // ---- Applying an operator (power, product and sum steps) -------------------------------------
 
-enum class Step { kPower, kProduct, kSum };
-
 bool IsWholeInt32(double r) {
   return std::trunc(r) == r && r >= -kTwoTo31 && r <= kTwoTo31 - 1;
 }
 
-double Compute(char op, double left, double right) {
-  switch (op) {
-    case '^':
-      if (left < 0 && !IsWholeInt32(right)) g_valid = 0;
-      return std::pow(left, right);
-    case '*':
-      return left * right;
-    case '/':
-      if (right == 0) g_valid = 0;
-      return left / right;
-    case '+':
-      return left + right;
-    default:  // '-' and '_'
-      return left - right;
+// One row per operator: its character, its step and its value, clearing g_valid where the result
+// is not sound. Each step applies the leftmost of its operators.
+const Operator kOperators[] = {
+    {'^', Step::kPower,
+     [](double left, double right) {
+       if (left < 0 && !IsWholeInt32(right)) g_valid = 0;
+       return std::pow(left, right);
+     }},
+    {'*', Step::kProduct, [](double left, double right) { return left * right; }},
+    {'/', Step::kProduct,
+     [](double left, double right) {
+       if (right == 0) g_valid = 0;
+       return left / right;
+     }},
+    {'+', Step::kSum, [](double left, double right) { return left + right; }},
+    {'-', Step::kSum, [](double left, double right) { return left - right; }},
+    {'_', Step::kSum, [](double left, double right) { return left - right; }},
+};
+
+// The characters of the step's operators.
+std::string Symbols(Step step) {
+  std::string symbols;
+  for (const Operator& op : kOperators) {
+    if (op.step == step) symbols += op.symbol;
   }
+  return symbols;
+}
+
+double Compute(char symbol, double left, double right) {
+  for (const Operator& op : kOperators) {
+    if (op.symbol == symbol) return op.value(left, right);
+  }
+  throw Undecided(std::string("an operator without a computation: ") + symbol);
 }
 
 // Reads the right operand from just behind the operator; gives the position after its run.
@@ -178,7 +194,7 @@ void SumStep(std::string& s) {
     ReduceExpression(s);
     return;
   }
-  ApplyOperator(s, s.find_first_of("+-_", 1), Step::kSum);
+  ApplyOperator(s, s.find_first_of(Symbols(Step::kSum), 1), Step::kSum);
 }
 
 // ---- Groups and the logarithm ----------------------------------------------------------------
@@ -331,6 +347,11 @@ void FunctionStep(std::string& s) {
 
 }  // namespace
 
+const std::vector<Operator>& Operators() {
+  static const std::vector<Operator> operators(std::begin(kOperators), std::end(kOperators));
+  return operators;
+}
+
 const std::vector<Function>& Functions() {
   static const std::vector<Function> functions(std::begin(kFunctions), std::end(kFunctions));
   return functions;
@@ -344,11 +365,11 @@ void ReduceExpression(std::string& s) {
     GroupStep(s, c);
   } else if (std::any_of(s.begin(), s.end(), IsLetter)) {
     FunctionStep(s);
-  } else if (s.find('^', 1) != std::string::npos) {
-    ApplyOperator(s, s.find('^', 1), Step::kPower);
-  } else if (s.find_first_of("*/", 1) != std::string::npos) {
-    ApplyOperator(s, s.find_first_of("*/", 1), Step::kProduct);
-  } else if (s.find_first_of("+-_", 1) != std::string::npos) {
+  } else if (s.find_first_of(Symbols(Step::kPower), 1) != std::string::npos) {
+    ApplyOperator(s, s.find_first_of(Symbols(Step::kPower), 1), Step::kPower);
+  } else if (s.find_first_of(Symbols(Step::kProduct), 1) != std::string::npos) {
+    ApplyOperator(s, s.find_first_of(Symbols(Step::kProduct), 1), Step::kProduct);
+  } else if (s.find_first_of(Symbols(Step::kSum), 1) != std::string::npos) {
     SumStep(s);
   } else if (!s.empty() && s[0] == '_') {
     s[0] = '-';

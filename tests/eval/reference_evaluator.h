@@ -32,6 +32,17 @@ double ReadNumber(const std::string& text);
 // Sign folding, then at most one step, then the whole text again; the final form at the end.
 void ReduceExpression(std::string& text);
 
+// The operators: a character, the step that applies it (power, then product, then sum; the
+// leftmost of the step's operators first) and its value, which clears g_valid where the result
+// is not sound.
+enum class Step { kPower, kProduct, kSum };
+struct Operator {
+  char symbol;
+  Step step;
+  double (*value)(double left, double right);
+};
+const std::vector<Operator>& Operators();
+
 // The functions: a name (lower case, matched in either case) and its value, which clears g_valid
 // outside the function's domain. A run of letters applies the longest name that ends it.
 struct Function {

@@ -3,6 +3,7 @@
 // oracle says "undecided", and the evaluator then has to clear g_valid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <utility>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -541,8 +543,22 @@ TEST(ReferenceEvaluation, GeneratorAndOracleKnowEveryFunctionAndOperator) {
   for (const reference::Function& f : reference::Functions()) oracleNames.insert(f.name);
   EXPECT_EQ(oracleNames, names) << "the reference evaluator needs a row for every function";
 
+  // The operators at their steps: the reference's steps and the product's, in the same order.
+  const reference::Step kSteps[] = {reference::Step::kPower, reference::Step::kProduct,
+                                    reference::Step::kSum};
   std::set<std::string> operators;
-  for (const OperatorRow& op : kOperators) operators.insert(std::string(1, op.symbol));
+  std::set<std::pair<char, int>> atSteps;
+  for (const OperatorRow& op : kOperators) {
+    operators.insert(std::string(1, op.symbol));
+    atSteps.insert({op.symbol, static_cast<int>(op.step)});
+  }
+  std::set<std::pair<char, int>> oracleAtSteps;
+  for (const reference::Operator& op : reference::Operators()) {
+    oracleAtSteps.insert({op.symbol, static_cast<int>(std::find(std::begin(kSteps),
+                                                                std::end(kSteps), op.step) -
+                                                      kSteps) + kPowerStep});
+  }
+  EXPECT_EQ(oracleAtSteps, atSteps) << "the reference evaluator needs a row for every operator";
   FormulaGenerator generator(1);
   EXPECT_EQ(GeneratorAlphabet::Names(generator, 5000), names);
   EXPECT_EQ(GeneratorAlphabet::Operators(generator, 5000), operators);

@@ -121,7 +121,8 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 void StartApplication() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform, with the options a test may give it (a screen of its own).
+  if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   g_previousHandler = qInstallMessageHandler(QuietHandler);
   if (!g_app) g_app = CreateApplication({"fxplot-tests"});
 }

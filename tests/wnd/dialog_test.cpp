@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ const ControlTemplate kControls[] = {
     {ControlKind::PushButton, kBack, "<", 179, 3, 10, 13, true, 0},
 };
 const ListItems kLists[] = {{kList, kItems, 4}};
-const DialogTemplate kTemplate = {900, "", 350, 258, true, kControls, 6, kLists, 1};
+const DialogTemplate kTemplate = {900, "", 350, 258, true, kControls,
+                                  static_cast<int>(std::size(kControls)), kLists,
+                                  static_cast<int>(std::size(kLists))};
 
 const ControlTemplate kInnerControls[] = {
     {ControlKind::DefPushButton, IDOK, "OK", 20, 20, 50, 14, true, 0},
@@ -120,7 +123,8 @@ class TestDialog : public CDialog {
         MessageEntry(WM_RBUTTONUP, &TestDialog::OnRUp),
         MessageEntry(WM_MOUSEMOVE, &TestDialog::OnMove),
     };
-    static const MessageMap map = {CDialog::GetThisMessageMap(), entries, 10};
+    static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
+                                   static_cast<int>(std::size(entries))};
     return &map;
   }
 };
@@ -442,6 +446,29 @@ TEST(Dialog, WithoutTemplateNothingRuns) {
   CRect client{1, 1, 1, 1};
   unknown.GetClientRect(&client);
   EXPECT_EQ(client, (CRect{0, 0, 0, 0}));
+}
+
+// A dialog is placed wholly on the screen where it fits. Where it does not (run as
+// wnd_tests_small_screen, on a screen of 320 x 240), its top-left corner stays on the screen, so
+// that its title bar and its first controls can be reached.
+TEST(Placement, ADialogLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
+  TestDialog dialog;
+  wndtest::RunModal(dialog, [&] {
+    const wndtest::FrameInfo frame = wndtest::Frame(dialog);
+    const CRect& screen = frame.screenArea;
+    const CRect& client = frame.clientOnScreen;
+    const bool fits = client.Width() <= screen.Width() && client.Height() <= screen.Height();
+    if (std::getenv("FX_SMALL_SCREEN") != nullptr) ASSERT_FALSE(fits);
+    EXPECT_GE(client.left, screen.left);
+    EXPECT_GE(client.top, screen.top);
+    if (fits) {
+      EXPECT_LE(client.right, screen.right);
+      EXPECT_LE(client.bottom, screen.bottom);
+    } else {
+      EXPECT_LT(client.left, screen.left + 16) << "the frame's left edge at the screen's";
+      EXPECT_LT(client.top, screen.top + 40) << "the title bar at the screen's top";
+    }
+  });
 }
 
 // Also run with QT_SCALE_FACTOR=2: every client pixel becomes a sharp square of scale x scale

@@ -2,6 +2,7 @@
 // processing for what no row takes, and the arguments each kind of handler receives.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ class RecordingDialog : public CDialog {
         MessageEntry(WM_SYSCOMMAND, &RecordingDialog::OnSys),
         MessageEntry(WM_QUERYDRAGICON, &RecordingDialog::OnIcon),
     };
-    static const MessageMap map = {CDialog::GetThisMessageMap(), entries, 8};
+    static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
+                                   static_cast<int>(std::size(entries))};
     return &map;
   }
   const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
@@ -68,7 +70,8 @@ class DerivedDialog : public RecordingDialog {
     static const MessageMapEntry entries[] = {
         CommandEntry(BN_CLICKED, 7, &DerivedDialog::OnDerived),
     };
-    static const MessageMap map = {RecordingDialog::GetThisMessageMap(), entries, 1};
+    static const MessageMap map = {RecordingDialog::GetThisMessageMap(), entries,
+                                   static_cast<int>(std::size(entries))};
     return &map;
   }
 };
@@ -139,7 +142,8 @@ TEST(MessageTable, CommandsNoDialogTakesReachTheApplication) {
       static const MessageMapEntry entries[] = {
           CommandEntry(BN_CLICKED, ID_HELP, &TestApp::OnAppHelp),
       };
-      static const MessageMap map = {CWinApp::GetThisMessageMap(), entries, 1};
+      static const MessageMap map = {CWinApp::GetThisMessageMap(), entries,
+                                     static_cast<int>(std::size(entries))};
       return &map;
     }
   };

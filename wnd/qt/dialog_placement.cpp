@@ -34,10 +34,12 @@ void Place(DialogState& state, CDialog* owner) {
   state.centrePending = margin.isNull();
   const QSize frame = window.size() + QSize(2 * margin.x(), margin.y() + margin.x());
   QPoint topLeft = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+  // On the screen where it fits; a frame larger than the screen keeps its top-left corner on it,
+  // so that its title bar and its first controls can be reached.
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect screenArea = screen->availableGeometry();
-    topLeft.setX(qBound(screenArea.left(), topLeft.x(), screenArea.right() - frame.width()));
-    topLeft.setY(qBound(screenArea.top(), topLeft.y(), screenArea.bottom() - frame.height()));
+    topLeft.setX(qMax(screenArea.left(), qMin(topLeft.x(), screenArea.right() - frame.width())));
+    topLeft.setY(qMax(screenArea.top(), qMin(topLeft.y(), screenArea.bottom() - frame.height())));
   }
   window.move(topLeft);  // the position of the frame
 }
