@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every file includes only from its own layer and the layers below it, that Qt is
 # included only inside the window-system layer (and the test support that drives it), and that the
-# sound server's client library is included only inside the sound output layer. The layers are
+# sound server's client library is included only inside the sound output layer (and the tests'
+# own tools that record from a server). The layers are
 # listed here once: the project's CMakeLists.txt, tests/CMakeLists.txt and the README's table must
 # name them in this order.
 # Usage: tools/check_layers.sh [SOURCE_ROOT]   (default: the project's own tree)
@@ -96,7 +97,7 @@ while IFS= read -r file; do
           fault "$file" "a public header of the layer includes Qt ($target)"
         fi ;;
       \<pulse/*)
-        [ "$layer" = audio ] || fault "$file" "includes the sound server's library ($target) outside the sound output layer" ;;
+        case " audio tests " in *" $layer "*) ;; *) fault "$file" "includes the sound server's library ($target) outside the sound output layer" ;; esac ;;
       \"*/*\")
         included="${target//\"/}"
         included="${included%/*}"

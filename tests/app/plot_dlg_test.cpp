@@ -68,7 +68,9 @@ TEST_F(PlotDialogTest, ControlsStandAtTheirPixelRectangles) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const ControlTemplate& t = plotTemplate.controls[i];
       const bool fixedText = t.kind != ControlKind::EditBox && t.kind != ControlKind::DropDownList;
-      if (fixedText) EXPECT_EQ(controls[i].text, t.text) << i;
+      if (fixedText) {
+        EXPECT_EQ(controls[i].text, t.text) << i;
+      }
     }
     EXPECT_GT(controls[4].textSize.cx, 300) << "the whole label line is measured";
     EXPECT_EQ(controls[2].items, items(IDC_SCALE_X));

@@ -458,7 +458,9 @@ TEST(Placement, ADialogLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
     const CRect& screen = frame.screenArea;
     const CRect& client = frame.clientOnScreen;
     const bool fits = client.Width() <= screen.Width() && client.Height() <= screen.Height();
-    if (std::getenv("FX_SMALL_SCREEN") != nullptr) ASSERT_FALSE(fits);
+    if (std::getenv("FX_SMALL_SCREEN") != nullptr) {
+      ASSERT_FALSE(fits);
+    }
     EXPECT_GE(client.left, screen.left);
     EXPECT_GE(client.top, screen.top);
     if (fits) {
