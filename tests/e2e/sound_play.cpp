@@ -17,11 +17,11 @@
 
 #include "audio/audio_output.h"
 #include "sound/graph_sweep.h"
+#include "tests/sound/function_graph.h"
 
 namespace {
 
-constexpr int kColumns = 464;
-constexpr SoundRange kRange{-169.0 / 32.0, 148.0 / 32.0};  // the plot band at 1 cm
+using soundtest::kColumns;
 
 double Value(const std::string& graph, double x) {
   if (graph == "x2") return x * x;
@@ -31,16 +31,7 @@ double Value(const std::string& graph, double x) {
 }
 
 GraphSound GraphOf(const std::string& graph) {
-  std::vector<SoundColumn> columns(kColumns);
-  for (int c = 0; c < kColumns; ++c) {
-    const double y = Value(graph, (c - kColumns / 2) / 32.0);
-    columns[c].value = y;
-    columns[c].kind = std::isnan(y)        ? SoundKind::kGap
-                      : y > kRange.top     ? SoundKind::kAbove
-                      : y < kRange.bottom  ? SoundKind::kBelow
-                                           : SoundKind::kOnPlot;
-  }
-  return GraphSound(columns, kRange);
+  return soundtest::GraphOf([&graph](double x) { return Value(graph, x); });
 }
 
 struct Ending {

@@ -6,30 +6,16 @@
 #include <cmath>
 #include <functional>
 
+#include "tests/sound/function_graph.h"
 #include "tests/sound/signal_measures.h"
 
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kColumns = 464;
-// The plot band at the y scales 1 cm and 4 cm: 148 pixels above the x axis, 169 below it.
-constexpr SoundRange kScale1{-169.0 / 32.0, 148.0 / 32.0};
-constexpr SoundRange kScale4{-169.0 / 128.0, 148.0 / 128.0};
-
-// The columns of f over the default x range (1 cm), as the paint would find them: NaN is a gap.
-std::vector<SoundColumn> ColumnsOf(const std::function<double(double)>& f, SoundRange range) {
-  std::vector<SoundColumn> columns(kColumns);
-  for (int c = 0; c < kColumns; ++c) {
-    const double y = f((c - kColumns / 2) / 32.0);
-    SoundColumn& column = columns[c];
-    column.value = y;
-    column.kind = std::isnan(y)         ? SoundKind::kGap
-                  : y > range.top       ? SoundKind::kAbove
-                  : y < range.bottom    ? SoundKind::kBelow
-                                        : SoundKind::kOnPlot;
-  }
-  return columns;
-}
+using soundtest::ColumnsOf;
+using soundtest::kColumns;
+using soundtest::kScale1;
+constexpr SoundRange kScale4{-169.0 / 128.0, 148.0 / 128.0};  // the plot band at 4 cm
 
 GraphSound Level(double y, SoundRange range) {
   return GraphSound(ColumnsOf([y](double) { return y; }, range), range);

@@ -7,26 +7,15 @@
 #include <cmath>
 #include <functional>
 
+#include "tests/sound/function_graph.h"
 #include "tests/sound/signal_measures.h"
 
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kColumns = 464;
-constexpr SoundRange kRange{-169.0 / 32.0, 148.0 / 32.0};
-
-GraphSound GraphOf(const std::function<double(double)>& f) {
-  std::vector<SoundColumn> columns(kColumns);
-  for (int c = 0; c < kColumns; ++c) {
-    const double y = f((c - kColumns / 2) / 32.0);
-    columns[c].value = y;
-    columns[c].kind = std::isnan(y)        ? SoundKind::kGap
-                      : y > kRange.top     ? SoundKind::kAbove
-                      : y < kRange.bottom  ? SoundKind::kBelow
-                                           : SoundKind::kOnPlot;
-  }
-  return GraphSound(columns, kRange);
-}
+using soundtest::GraphOf;
+using soundtest::kColumns;
+constexpr SoundRange kRange = soundtest::kScale1;
 
 // The whole sweep, rendered in blocks of `block` frames at seconds per width.
 std::vector<float> Sweep(const GraphSound& graph, int from, int to, double seconds,
