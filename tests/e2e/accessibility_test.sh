@@ -17,12 +17,9 @@ if [ "$platform" = wayland ]; then
   source "$here/wayland_lib.sh"
   wl_require_tools
 fi
-launcher=/usr/libexec/at-spi-bus-launcher
+launcher="$E2E_A11Y_LAUNCHER"
 e2e_require_tools dbus-run-session dbus-send "$launcher" /usr/bin/python3
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  echo "SKIP: pyatspi not installed (tools/install_deps.sh test installs it)"
-  exit 77
-fi
+e2e_require_pyatspi
 
 # Everything below runs inside a session bus of its own, which ends with the script.
 if [ -z "${E2E_A11Y_SESSION:-}" ]; then

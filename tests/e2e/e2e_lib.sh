@@ -33,6 +33,28 @@ e2e_require_tools() {
   fi
 }
 
+# e2e_require_pyatspi: ends the script as skipped when the system Python has no pyatspi.
+e2e_require_pyatspi() {
+  if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: pyatspi not installed (tools/install_deps.sh test installs it)"
+    exit 77
+  fi
+}
+
+# e2e_start_a11y_bus: starts the accessibility bus in the script's session bus (one of its own,
+# from dbus-run-session) and waits until the bus's name is owned.
+E2E_A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+e2e_start_a11y_bus() {
+  "$E2E_A11Y_LAUNCHER" --launch-immediately >"$E2E_DIR/launcher.log" 2>&1 &
+  e2e_track $!
+  # Asked without starting it: the session bus would start a launcher of its own for the name.
+  e2e_a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+  }
+  e2e_until "the accessibility bus" e2e_a11y_bus_up
+}
+
 # e2e_stop PID: ends a process this script started, by force if it is still there after 10 s.
 e2e_stop() {
   kill "$1" 2>/dev/null || return 0

@@ -9,13 +9,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=tests/e2e/e2e_lib.sh
 source "$here/e2e_lib.sh"
-launcher=/usr/libexec/at-spi-bus-launcher
-e2e_require_tools openbox dbus-run-session dbus-send speech-dispatcher "$launcher" /usr/bin/orca \
-  /usr/bin/python3
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  echo "SKIP: pyatspi not installed (tools/install_deps.sh test installs it)"
-  exit 77
-fi
+e2e_require_tools openbox dbus-run-session dbus-send speech-dispatcher "$E2E_A11Y_LAUNCHER" \
+  /usr/bin/orca /usr/bin/python3
+e2e_require_pyatspi
 if ! compgen -G "/usr/lib/speech-dispatcher-modules/sd_espeak-ng" >/dev/null; then
   echo "SKIP: espeak-ng's speech-dispatcher module not installed"
   exit 77
@@ -31,14 +27,7 @@ e2e_begin "${E2E_WORK_DIR:-$PWD/e2e_orca}"
 e2e_start_xvfb 1024x768
 e2e_start_openbox
 
-"$launcher" --launch-immediately >"$E2E_DIR/launcher.log" 2>&1 &
-e2e_track $!
-# Asked without starting it: the session bus would start a launcher of its own for the name.
-a11y_bus_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-e2e_until "the accessibility bus" a11y_bus_up
+e2e_start_a11y_bus
 
 # Orca and the speech server read their settings from here, not from the user's home.
 export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data"

@@ -15,13 +15,9 @@ source "$here/program_sound_lib.sh"
 program="$1"
 PS_TRACK="$3"
 PS_RECORDER="$4"
-launcher=/usr/libexec/at-spi-bus-launcher
-e2e_require_tools openbox xprop dbus-run-session dbus-send "$launcher" /usr/bin/python3
+e2e_require_tools openbox xprop dbus-run-session dbus-send "$E2E_A11Y_LAUNCHER" /usr/bin/python3
 snd_require_tools
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  echo "SKIP: pyatspi not installed (tools/install_deps.sh test installs it)"
-  exit 77
-fi
+e2e_require_pyatspi
 # Everything below runs inside a session bus of its own, which ends with the script.
 if [ -z "${E2E_A11Y_SESSION:-}" ]; then
   export E2E_A11Y_SESSION=1
@@ -31,13 +27,7 @@ fi
 e2e_begin "${E2E_WORK_DIR:-$(mktemp -d)}"
 e2e_start_xvfb 1024x768
 e2e_start_openbox
-"$launcher" --launch-immediately >"$E2E_DIR/launcher.log" 2>&1 &
-e2e_track $!
-a11y_bus() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-e2e_until "the accessibility bus" a11y_bus
+e2e_start_a11y_bus
 
 echo "== no sound server: 'no sound output' once, and the walk speaks"
 snd_no_server
