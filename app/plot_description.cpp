@@ -16,8 +16,6 @@ std::string ScaleWords(const char* name, double scale, const char* scaleText) {
   return std::string(name) + ' ' + FormatNumber(scale).text + ' ' + kScaleUnit;
 }
 
-std::string Number(double value) { return SpokenNumber(value); }
-
 // "a", "a and b", "a, b and c", "a, b, c and 2 more".
 std::string Listing(const std::vector<std::string>& items, int count) {
   std::string words;
@@ -34,12 +32,13 @@ std::string Listing(const std::vector<std::string>& items, int count) {
 // "lowest 0 at x 0", "lowest -0.99 at x -1.57 and 4.71", "highest 4.64 at both ends".
 std::string ExtremeWords(const char* which, double value, const std::vector<double>& xs,
                          int count, const GraphFacts& facts) {
-  const std::string said = Number(value);
+  const std::string said = SpokenNumber(value);
   const bool bothEnds = count == 2 && facts.fromX != facts.toX &&
-                        Number(facts.fromValue) == said && Number(facts.toValue) == said;
+                        SpokenNumber(facts.fromValue) == said &&
+                        SpokenNumber(facts.toValue) == said;
   if (bothEnds) return std::string(which) + ' ' + said + " at both ends";
   std::vector<std::string> places;
-  for (double x : xs) places.push_back(Number(x));
+  for (double x : xs) places.push_back(SpokenNumber(x));
   return std::string(which) + ' ' + said + " at x " + Listing(places, count);
 }
 
@@ -47,9 +46,9 @@ std::string ExtremeWords(const char* which, double value, const std::vector<doub
 // 4.64 at both ends, crosses the x axis at 0", or ": not visible".
 std::string GraphWords(const GraphFacts& facts) {
   if (!facts.visible) return ": not visible";
-  std::string words = ": from x " + Number(facts.fromX) + " to " + Number(facts.toX);
-  if (Number(facts.lowest) == Number(facts.highest)) {
-    words += ", level at " + Number(facts.lowest);
+  std::string words = ": from x " + SpokenNumber(facts.fromX) + " to " + SpokenNumber(facts.toX);
+  if (SpokenNumber(facts.lowest) == SpokenNumber(facts.highest)) {
+    words += ", level at " + SpokenNumber(facts.lowest);
   } else {
     words += ", " + ExtremeWords("lowest", facts.lowest, facts.lowestX, facts.lowestCount, facts);
     words += ", " +
@@ -57,14 +56,14 @@ std::string GraphWords(const GraphFacts& facts) {
   }
   if (facts.crossingCount > 0) {
     std::vector<std::string> places;
-    for (double x : facts.crossingsX) places.push_back(Number(x));
+    for (double x : facts.crossingsX) places.push_back(SpokenNumber(x));
     words += ", crosses the x axis at " + Listing(places, facts.crossingCount);
   }
   if (facts.gapCount > 0) {
     std::vector<std::string> gaps;
     for (std::size_t i = 0; i < facts.gapsFromX.size(); ++i) {
-      const std::string from = Number(facts.gapsFromX[i]);
-      const std::string to = Number(facts.gapsToX[i]);
+      const std::string from = SpokenNumber(facts.gapsFromX[i]);
+      const std::string to = SpokenNumber(facts.gapsToX[i]);
       gaps.push_back(from == to ? "at x " + from : "from x " + from + " to " + to);
     }
     words += ", no points " + Listing(gaps, facts.gapCount);
