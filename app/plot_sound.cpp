@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "plot/graph_trace.h"
+#include "plot/plot_band.h"
 #include "plot/plot_geometry.h"
 
 PlotSound::PlotSound(const CRect& client, AudioOutput::Listener notify) : client_(client) {
@@ -19,10 +20,8 @@ bool PlotSound::Enabled() const { return output_.Enabled(); }
 // The paint's columns as the sound takes them, over the plot band's range of values: from the
 // value of its lowest row to that of its highest, at the y scale the paint drew in.
 GraphSound PlotSound::SoundOf(int graph) const {
-  const double perUnit = TracedScaleY() * kPixelsPerCm;
-  const int cy = client_.bottom / 2;
-  const SoundRange range{(cy - (client_.bottom - kPlotBandBottomMargin - 1)) / perUnit,
-                         (cy - (kPlotBandTop + 1)) / perUnit};
+  const PlotBand band(client_, TracedScaleY());
+  const SoundRange range{band.BottomValue(), band.TopValue()};
   std::vector<SoundColumn> columns(kGraphColumns);
   if (graph < TracedGraphCount()) {
     const GraphTrace& trace = TraceOf(graph);

@@ -16,8 +16,10 @@ struct NumberText {
 // value of magnitude 2^63 or more is written "0" and clears g_valid.
 NumberText FormatNumber(double value);
 
-// The same with two decimals and a plain "-", into a buffer of at least 15 bytes (readout).
-// A magnitude of 2^31 or more is written "0", so the text never exceeds 14 characters.
+// The same with two decimals and a plain "-", into a buffer of at least kCoordinateTextBytes
+// bytes (readout). A magnitude of 2^31 or more is written "0", so the text never exceeds 14
+// characters.
+constexpr int kCoordinateTextBytes = 15;
 void FormatCoordinate(double value, char* out);
 
 // The value of a number text: a leading "_" counts as "-"; then the longest leading part made of

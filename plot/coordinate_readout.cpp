@@ -6,6 +6,7 @@
 
 #include "eval/number_text.h"
 #include "formulas/formula_list.h"
+#include "plot/plot_band.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -82,9 +83,9 @@ void ShowReadout(CDC* dc, CPoint aim, const CRect& client) {
   ResolveScale(g_scaleX, g_scaleTextX);
   ResolveScale(g_scaleY, g_scaleTextY);
   g_readoutX = (static_cast<double>(aim.x) - client.right / 2) / (g_scaleX * kPixelsPerCm);
-  g_readoutY = (static_cast<double>(client.bottom / 2) - aim.y) / (g_scaleY * kPixelsPerCm);
-  // FormatCoordinate writes at most 15 bytes, whatever the value.
-  static_assert(kReadoutTextSize >= 15, "a coordinate text needs 15 bytes");
+  g_readoutY = PlotBand(client, g_scaleY).ValueOfRow(aim.y);
+  // FormatCoordinate writes at most kCoordinateTextBytes bytes, whatever the value.
+  static_assert(kReadoutTextSize >= kCoordinateTextBytes, "a coordinate text needs 15 bytes");
   FormatCoordinate(g_readoutX, g_readoutXText);
   FormatCoordinate(g_readoutY, g_readoutYText);
   // A line longer than 19 characters (only with other client sizes) is cut at 19.

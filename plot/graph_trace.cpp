@@ -1,11 +1,13 @@
 #include "plot/graph_trace.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
 #include "eval/number_text.h"
 #include "formulas/formula_list.h"
 #include "plot/plot_geometry.h"
+#include "sound/axis_meeting.h"
 
 namespace {
 
@@ -19,8 +21,6 @@ int g_tracedCount = kNoTraces;
 double g_tracedScaleX = kStartTracedScaleX;
 double g_tracedScaleY = kStartTracedScaleY;
 
-double Magnitude(double v) { return v < 0.0 ? -v : v; }
-
 // Two values that sound alike differ by less than this (two decimals, truncated toward zero:
 // every value from -0.0099... to 0.0099... sounds "0").
 constexpr double kSpokenSpread = 0.02;
@@ -32,7 +32,10 @@ struct Heard {
     if (std::strcmp(text, "-0") == 0) std::strcpy(text, "0");
   }
   bool operator==(const Heard& other) const { return std::strcmp(text, other.text) == 0; }
-  char text[16];
+  // FormatCoordinate writes at most kCoordinateTextBytes bytes, whatever the value.
+  static constexpr int kTextSize = 16;
+  static_assert(kTextSize >= kCoordinateTextBytes, "a coordinate text needs 15 bytes");
+  char text[kTextSize];
 };
 
 // The runs of neighbouring dots that sound as extreme does; each run gives its dot nearest to
@@ -47,7 +50,7 @@ std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, dou
     // any two alike values are cannot; only the others are written out and compared.
     const bool tied = c <= last && trace.kind[c] == ColumnKind::kDot &&
                       (trace.value[c] == extreme ||
-                       (Magnitude(trace.value[c] - extreme) < kSpokenSpread &&
+                       (std::fabs(trace.value[c] - extreme) < kSpokenSpread &&
                         Heard(trace.value[c]) == heard));
     if (!tied) {
       if (runBest >= 0) places.push_back(runBest);
@@ -58,18 +61,6 @@ std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, dou
     if (runBest < 0 || (below ? v < trace.value[runBest] : v > trace.value[runBest])) runBest = c;
   }
   return places;
-}
-
-// The column where the graph meets the x axis between the previous dot and dot c, or -1.
-int MeetsAxis(const GraphTrace& trace, int previousDot, int c) {
-  if (previousDot < 0) return -1;
-  const double before = trace.value[previousDot];
-  const double v = trace.value[c];
-  // A run of zeros that starts the graph (or a stretch after a gap) lies on the axis; it meets
-  // the axis where it comes from above or below.
-  if (v == 0.0) return before != 0.0 ? c : -1;
-  if (before == 0.0 || (v < 0.0) == (before < 0.0)) return -1;
-  return Magnitude(before) < Magnitude(v) ? previousDot : c;
 }
 
 std::vector<double> ListedX(const std::vector<int>& columns, double scaleX) {
@@ -121,22 +112,21 @@ GraphPlaces PlacesOf(const GraphTrace& trace) {
   if (places.first < 0) return places;
   int lowest = places.first;
   int highest = places.first;
-  int previousDot = -1;  // the last dot seen, while no gap came after it
   int gapStart = -1;
   for (int c = places.first; c <= places.last; ++c) {
     if (trace.kind[c] != ColumnKind::kDot) {
       if (gapStart < 0) gapStart = c;
-      previousDot = -1;
       continue;
     }
     if (gapStart >= 0) places.gaps.emplace_back(gapStart, c - 1);  // a gap ends before this dot
     gapStart = -1;
     if (trace.value[c] < trace.value[lowest]) lowest = c;
     if (trace.value[c] > trace.value[highest]) highest = c;
-    const int meets = MeetsAxis(trace, previousDot, c);
-    if (meets >= 0) places.crossings.push_back(meets);
-    previousDot = c;
   }
+  ForEachAxisMeeting(
+      kGraphColumns, [&trace](int c) { return trace.kind[c] == ColumnKind::kDot; },
+      [&trace](int c) { return trace.value[c]; },
+      [&places](int c) { places.crossings.push_back(c); });
   places.lowest = ExtremePlaces(trace, places.first, places.last, trace.value[lowest], true);
   places.highest = ExtremePlaces(trace, places.first, places.last, trace.value[highest], false);
   return places;

@@ -48,9 +48,7 @@ std::string SpokenNumber(double value);
 struct GraphPlaces {
   int first = -1;  // the leftmost and rightmost dot; -1 when the graph has no dot
   int last = -1;
-  // Where the graph meets the x axis: a dot whose value is 0 next to one that is not (a run of
-  // zeros meets it once, at its first dot), or a sign change between two neighbouring dots (at
-  // the one nearer 0).
+  // Where the graph meets the x axis, by the rule of ForEachAxisMeeting (sound/axis_meeting.h).
   std::vector<int> crossings;
   // Its lowest and highest dots as heard: each run of neighbouring dots whose values sound as
   // the lowest (highest) value does is one place, at its own lowest (highest) dot, the first

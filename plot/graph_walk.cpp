@@ -1,9 +1,8 @@
 #include "plot/graph_walk.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
+#include "plot/plot_band.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -68,9 +67,7 @@ CPoint WalkAimPoint(const GraphTrace* trace, int column, double scaleY, const CR
   const int cy = client.bottom / 2;
   CPoint aim{cx + column - kGraphHalfWidth, cy};
   if (trace == nullptr || trace->kind[column] != ColumnKind::kDot) return aim;
-  // As the painter placed the dot: row cy + trunc(v * sy * 32), v = -F(x) as it evaluated.
-  const double v = -trace->value[column];
-  const double offset = std::trunc(v * scaleY * kPixelsPerCm);
-  if (offset >= INT_MIN && offset <= INT_MAX) aim.y = cy + static_cast<int>(offset);
+  long long row = 0;  // the dot's row, as the painter placed it
+  if (PlotBand(client, scaleY).RowOf(trace->value[column], row)) aim.y = static_cast<int>(row);
   return aim;
 }

@@ -6,6 +6,7 @@
 #include "eval/evaluate.h"
 #include "formulas/formula_list.h"
 #include "plot/graph_trace.h"
+#include "plot/plot_band.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -68,31 +69,29 @@ void DrawTicks(CDC& dc, int cx, int cy) {
   });
 }
 
-// One graph: a dot per column where -F(x) lands strictly inside the plot band. Each column's
-// value and what became of it go into trace, for the plot's description.
-void DrawGraph(CDC& dc, int bottom, int cx, int cy, double sx, double sy, GraphTrace& trace) {
+// One graph: a dot per column where F(x) lands inside the plot band (the evaluator gives -F(x)).
+// Each column's value and what became of it go into trace, for the plot's description.
+void DrawGraph(CDC& dc, const PlotBand& band, int cx, double sx, GraphTrace& trace) {
   for (int p = -kGraphHalfWidth; p < kGraphHalfWidth; ++p) {
     const double x = p / (sx * kPixelsPerCm);
-    const double v = EvaluateFormula(x);
+    const double value = -EvaluateFormula(x);
     const int column = p + kGraphHalfWidth;
-    trace.value[column] = -v;
+    trace.value[column] = value;
     trace.kind[column] = g_valid == 0 ? ColumnKind::kNoValue : ColumnKind::kOffPlot;
-    long long offset = 0;
-    if (!TruncateToInt(v * sy * kPixelsPerCm, offset)) continue;  // far outside the band
-    const long long y = cy + offset;
-    if (kPlotBandTop < y && y < bottom - kPlotBandBottomMargin) {
-      dc.SetPixel(cx + p, static_cast<int>(y), kBlack);
-      if (g_valid != 0) trace.kind[column] = ColumnKind::kDot;
-    }
+    long long row = 0;
+    if (!band.Draws(value, row)) continue;
+    dc.SetPixel(cx + p, static_cast<int>(row), kBlack);
+    if (g_valid != 0) trace.kind[column] = ColumnKind::kDot;
   }
 }
 
-void DrawGraphs(CDC& dc, int bottom, int cx, int cy) {
+void DrawGraphs(CDC& dc, const CRect& client, int cx) {
   const int count = DrawnFormulaCount();
   BeginTraces(count, g_scaleX, g_scaleY);
+  const PlotBand band(client, g_scaleY);
   for (int f = 0; f < count; ++f) {
     g_currentFormula = f;
-    DrawGraph(dc, bottom, cx, cy, g_scaleX, g_scaleY, TraceToFill(f));
+    DrawGraph(dc, band, cx, g_scaleX, TraceToFill(f));
   }
 }
 
@@ -107,7 +106,7 @@ void PaintPlot(CDC& dc, const CRect& client) {
   DrawAxes(dc, right, bottom, cx, cy);
   DrawLabels(dc);
   DrawTicks(dc, cx, cy);
-  DrawGraphs(dc, bottom, cx, cy);
+  DrawGraphs(dc, client, cx);
 }
 
 int DrawnFormulaCount() {

@@ -2,34 +2,10 @@
 
 #include <cmath>
 
+#include "sound/axis_meeting.h"
 #include "sound/voices.h"
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
-
-double Magnitude(double v) { return v < 0.0 ? -v : v; }
-
-// The columns where the graph meets the x axis, by the plot description's rule.
-void MarkCrossings(const std::vector<SoundColumn>& columns, std::vector<ColumnSound>& sounds) {
-  int previousDot = -1;  // the last dot, while no other column came after it
-  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-    if (columns[c].kind != SoundKind::kOnPlot) {
-      previousDot = -1;
-      continue;
-    }
-    const double v = columns[c].value;
-    const double before = previousDot >= 0 ? columns[previousDot].value : 0.0;
-    if (previousDot >= 0 && before != 0.0) {
-      if (v == 0.0) {
-        sounds[c].meetsAxis = true;
-      } else if ((v < 0.0) != (before < 0.0)) {
-        sounds[Magnitude(before) < Magnitude(v) ? previousDot : c].meetsAxis = true;
-      }
-    }
-    previousDot = c;
-  }
-}
 
 ColumnSound SoundOf(const SoundColumn& column, SoundRange range) {
   ColumnSound sound;
@@ -59,7 +35,10 @@ GraphSound::GraphSound(const std::vector<SoundColumn>& columns, SoundRange range
     sounds_.push_back(SoundOf(columns[c], range));
     sounds_.back().pan = count > 1 ? static_cast<double>(c) / (count - 1) : 0.5;
   }
-  MarkCrossings(columns, sounds_);
+  ForEachAxisMeeting(
+      count, [&columns](int c) { return columns[c].kind == SoundKind::kOnPlot; },
+      [&columns](int c) { return columns[c].value; },
+      [this](int c) { sounds_[c].meetsAxis = true; });
 }
 
 bool GraphSound::SameGap(int a, int b) const {

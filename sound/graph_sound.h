@@ -35,6 +35,7 @@ constexpr double kHighestPitch = 1046.502;
 constexpr double kHighMarkerPitch = 1567.98;
 constexpr double kLowMarkerPitch = 97.999;
 constexpr double kMarkerFlutterHz = 12.0;
+constexpr double kMarkerFlutterDepth = 0.25;  // the gain swings from 1 down to 0.5 and back
 
 // Levels (peak, before the pan).
 constexpr double kToneLevel = 0.30;
@@ -60,9 +61,9 @@ struct ColumnSound {
   double pan = 0.5;          // 0 left .. 1 right
 };
 
-// A graph's columns with their sounds. The crossing rule is the plot description's: a dot whose
-// value is 0 next to a dot that is not, or, between two neighbouring dots of opposite signs, the
-// one nearer 0 (the right one on a tie); columns that are not dots separate dots.
+// A graph's columns with their sounds. A click marks where the graph meets the x axis, by the rule
+// that the plot's description follows too (ForEachAxisMeeting, sound/axis_meeting.h), with the
+// columns on the plot as its dots.
 class GraphSound {
  public:
   GraphSound(const std::vector<SoundColumn>& columns, SoundRange range);

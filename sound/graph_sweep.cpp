@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // The levels glide to a new column's level within this time, so that no step jumps.
 constexpr double kGlideSeconds = 0.003;
 // The sweep's end fades out over this time before the last column ends.

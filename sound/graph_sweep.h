@@ -64,9 +64,14 @@ class GraphSweep {
   double noise_ = 0.0;      // the noise's level now
   double flutter_ = 0.0;    // how much of the markers' flutter applies now, 0 .. 1
   double envelope_ = 0.0;   // the sweep's overall gain: rises at the start, falls at the end
-  std::int64_t clickFrame_ = -1000000;  // where the last click and thump started
-  std::int64_t thumpFrame_ = -1000000;
-  SoftNoise noiseSource_{1};
+  // Where the last click and thump started; before the first, so long before the sweep's start
+  // that neither sounds.
+  static constexpr std::int64_t kNoCueYet = -1000000;
+  std::int64_t clickFrame_ = kNoCueYet;
+  std::int64_t thumpFrame_ = kNoCueYet;
+  // Every sweep's noise starts from this seed, so that a sweep sounds the same each time.
+  static constexpr std::uint32_t kNoiseSeed = 1;
+  SoftNoise noiseSource_{kNoiseSeed};
 };
 
 // A sweep shared between the thread that renders it (the output's worker) and the one that

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // The noise's low-pass: each sample moves this share of the way to the new white value.
 constexpr double kNoiseSmoothing = 0.45;
 // The thump glides from kThumpStartHz down toward kThumpEndHz with this time constant, and decays
@@ -21,8 +20,8 @@ constexpr double kThumpTaper = 0.010;
 }  // namespace
 
 double SoftNoise::Next() {
-  state_ = state_ * 1664525u + 1013904223u;
-  const double white = static_cast<double>(state_ >> 8) / 8388608.0 - 1.0;  // [-1, 1)
+  state_ = state_ * kMultiplier + kIncrement;
+  const double white = static_cast<double>(state_ >> kDroppedBits) / kHalfOfTop - 1.0;
   low_ += kNoiseSmoothing * (white - low_);
   return low_;
 }
@@ -43,7 +42,10 @@ double ThumpAt(double t) {
   return kThumpLevel * gain * std::sin(phase);
 }
 
-double FlutterAt(double t) { return 0.75 + 0.25 * std::cos(kTwoPi * kMarkerFlutterHz * t); }
+double FlutterAt(double t) {
+  const double swing = std::cos(kTwoPi * kMarkerFlutterHz * t);
+  return (1.0 - kMarkerFlutterDepth) + kMarkerFlutterDepth * swing;
+}
 
 double SoftEdge(double i, double n) {
   if (i <= 0.0) return 0.0;

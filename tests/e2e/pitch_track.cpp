@@ -10,10 +10,11 @@
 #include <fstream>
 #include <vector>
 
+#include "sound/voices.h"
+
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kSilentRms = 0.002;
 // Rougher than this many times a pure tone of the same pitch and level, and by this much at
 // least, is a tone with noise.

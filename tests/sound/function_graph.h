@@ -1,36 +1,47 @@
-// A graph's columns made from a plain function, as the paint would find them over its 464
-// columns at the x scale 1 cm: NaN is a gap, a value beyond the range is above or below it.
-// Shared by the synthesis tests and the tool that plays a graph without the program.
+// A graph's columns made from a plain function, as the paint would find them on the designed
+// client at the x scale 1 cm: NaN is a gap, a value is on the plot where the plot band draws it,
+// and above or below it elsewhere. Shared by the synthesis tests and the tool that plays a graph
+// without the program.
 #pragma once
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "plot/graph_trace.h"
+#include "plot/plot_band.h"
+#include "plot/plot_geometry.h"
 #include "sound/graph_sound.h"
 
 namespace soundtest {
 
-constexpr int kColumns = 464;
-// The plot band at the y scale 1 cm: 148 pixels above the x axis, 169 below it.
-constexpr SoundRange kScale1{-169.0 / 32.0, 148.0 / 32.0};
+constexpr int kColumns = kGraphColumns;
+
+// The visible range of y at a y scale: the values of the plot band's lowest and highest rows.
+constexpr SoundRange RangeAt(double scaleY) {
+  const PlotBand band(kDesignedClient, scaleY);
+  return {band.BottomValue(), band.TopValue()};
+}
+constexpr SoundRange kScale1 = RangeAt(1.0);
 
 inline std::vector<SoundColumn> ColumnsOf(const std::function<double(double)>& f,
-                                          SoundRange range) {
+                                          double scaleY = 1.0) {
+  const PlotBand band(kDesignedClient, scaleY);
   std::vector<SoundColumn> columns(kColumns);
   for (int c = 0; c < kColumns; ++c) {
-    const double y = f((c - kColumns / 2) / 32.0);
+    const double y = f((c - kGraphHalfWidth) / static_cast<double>(kPixelsPerCm));
+    long long row = 0;
     columns[c].value = y;
-    columns[c].kind = std::isnan(y)       ? SoundKind::kGap
-                      : y > range.top     ? SoundKind::kAbove
-                      : y < range.bottom  ? SoundKind::kBelow
-                                          : SoundKind::kOnPlot;
+    columns[c].kind = std::isnan(y)            ? SoundKind::kGap
+                      : band.Draws(y, row)     ? SoundKind::kOnPlot
+                      : y > band.TopValue()    ? SoundKind::kAbove
+                                               : SoundKind::kBelow;
   }
   return columns;
 }
 
-inline GraphSound GraphOf(const std::function<double(double)>& f, SoundRange range = kScale1) {
-  return GraphSound(ColumnsOf(f, range), range);
+inline GraphSound GraphOf(const std::function<double(double)>& f, double scaleY = 1.0) {
+  return GraphSound(ColumnsOf(f, scaleY), RangeAt(scaleY));
 }
 
 }  // namespace soundtest

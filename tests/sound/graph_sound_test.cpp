@@ -12,13 +12,12 @@
 namespace {
 
 constexpr int kRate = 44100;
-using soundtest::ColumnsOf;
+using soundtest::GraphOf;
 using soundtest::kColumns;
-using soundtest::kScale1;
-constexpr SoundRange kScale4{-169.0 / 128.0, 148.0 / 128.0};  // the plot band at 4 cm
+using soundtest::RangeAt;
 
-GraphSound Level(double y, SoundRange range) {
-  return GraphSound(ColumnsOf([y](double) { return y; }, range), range);
+GraphSound Level(double y, double scaleY = 1.0) {
+  return GraphOf([y](double) { return y; }, scaleY);
 }
 
 // The steady middle of a step tone (no attack, no release), left channel.
@@ -31,20 +30,21 @@ std::vector<double> SteadyPart(const std::vector<float>& tone) {
 TEST(StepTone, PitchFollowsYOnALogarithmicScaleOverTheVisibleRange) {
   struct Case {
     const char* name;
-    SoundRange range;
+    double scaleY;
     double share;  // 0 bottom, 0.5 middle, 1 top
     double hz;
   };
   const Case cases[] = {
-      {"1 cm bottom", kScale1, 0.0, 130.81}, {"1 cm middle", kScale1, 0.5, 369.99},
-      {"1 cm top", kScale1, 1.0, 1046.50},   {"4 cm bottom", kScale4, 0.0, 130.81},
-      {"4 cm middle", kScale4, 0.5, 369.99}, {"4 cm top", kScale4, 1.0, 1046.50},
-      {"1 cm, y 0", kScale1, 169.0 / 317.0, 130.81 * std::pow(8.0, 169.0 / 317.0)},
+      {"1 cm bottom", 1.0, 0.0, 130.81}, {"1 cm middle", 1.0, 0.5, 369.99},
+      {"1 cm top", 1.0, 1.0, 1046.50},   {"4 cm bottom", 4.0, 0.0, 130.81},
+      {"4 cm middle", 4.0, 0.5, 369.99}, {"4 cm top", 4.0, 1.0, 1046.50},
+      {"1 cm, y 0", 1.0, 169.0 / 317.0, 130.81 * std::pow(8.0, 169.0 / 317.0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const double y = c.range.bottom + c.share * (c.range.top - c.range.bottom);
-    const std::vector<float> tone = StepTone(Level(y, c.range), 100, -1, kRate);
+    const SoundRange range = RangeAt(c.scaleY);
+    const double y = range.bottom + c.share * (range.top - range.bottom);
+    const std::vector<float> tone = StepTone(Level(y, c.scaleY), 100, -1, kRate);
     const double heard = measure::StrongestPitch(SteadyPart(tone), 90.0, 1600.0, kRate);
     EXPECT_LT(measure::Semitones(heard, c.hz), 0.5) << heard << " Hz";
   }
@@ -60,7 +60,7 @@ TEST(StepTone, NoiseExactlyBelowTheXAxis) {
                         {4.5, false}, {-9.0, true},  {9.0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
-    const std::vector<float> tone = StepTone(Level(c.y, kScale1), 200, -1, kRate);
+    const std::vector<float> tone = StepTone(Level(c.y), 200, -1, kRate);
     EXPECT_EQ(measure::Roughness(SteadyPart(tone)) > 0.01, c.noise)
         << measure::Roughness(SteadyPart(tone));
   }
@@ -69,19 +69,18 @@ TEST(StepTone, NoiseExactlyBelowTheXAxis) {
 TEST(StepTone, OffThePlotAFixedMarkerSofterThanATone) {
   for (double y : {5.0, 40.0, -6.0, -400.0}) {
     SCOPED_TRACE(y);
-    const std::vector<double> steady = SteadyPart(StepTone(Level(y, kScale1), 232, -1, kRate));
+    const std::vector<double> steady = SteadyPart(StepTone(Level(y), 232, -1, kRate));
     const double expected = y > 0 ? kHighMarkerPitch : kLowMarkerPitch;
     EXPECT_LT(measure::Semitones(measure::StrongestPitch(steady, 60.0, 2500.0, kRate), expected),
               0.5);
-    const double tone = measure::Rms(SteadyPart(StepTone(Level(1.0, kScale1), 232, -1, kRate)));
+    const double tone = measure::Rms(SteadyPart(StepTone(Level(1.0), 232, -1, kRate)));
     EXPECT_LT(measure::Rms(steady), 0.6 * tone);
   }
 }
 
 // 1/x has no value at x = 0 (column 232): a gap of one column.
 TEST(StepTone, AGapIsSilentWithAThumpWhereTheStepEntersIt) {
-  std::vector<SoundColumn> columns = ColumnsOf([](double x) { return std::sqrt(x); }, kScale1);
-  const GraphSound graph(columns, kScale1);  // a gap from column 0 to 231
+  const GraphSound graph = GraphOf([](double x) { return std::sqrt(x); });  // a gap: columns 0-231
   struct Case {
     const char* name;
     int column;
@@ -111,9 +110,9 @@ TEST(StepTone, AGapIsSilentWithAThumpWhereTheStepEntersIt) {
 // A click: energy at the click's pitch in the tone's first milliseconds, only where the graph
 // meets the x axis by the plot description's rule.
 TEST(StepTone, AClickWhereTheGraphMeetsTheXAxis) {
-  const GraphSound line(ColumnsOf([](double x) { return x + 0.01; }, kScale1), kScale1);
-  const GraphSound parabola(ColumnsOf([](double x) { return x * x; }, kScale1), kScale1);
-  const GraphSound gapped(ColumnsOf([](double x) { return x == 0 ? NAN : x; }, kScale1), kScale1);
+  const GraphSound line = GraphOf([](double x) { return x + 0.01; });
+  const GraphSound parabola = GraphOf([](double x) { return x * x; });
+  const GraphSound gapped = GraphOf([](double x) { return x == 0 ? NAN : x; });
   struct Case {
     const char* name;
     const GraphSound& graph;
@@ -140,10 +139,10 @@ TEST(StepTone, AClickWhereTheGraphMeetsTheXAxis) {
 // No click of its own: the tone starts and ends at 0 and never steps further than its own
 // highest pitch allows.
 TEST(StepTone, SoftEdgesAndNoJump) {
-  const double steepest = measure::kTwoPi * kHighMarkerPitch / kRate * kToneLevel;
+  const double steepest = kTwoPi * kHighMarkerPitch / kRate * kToneLevel;
   for (double y : {-4.0, 0.5, 4.6, 7.0, -8.0}) {
     SCOPED_TRACE(y);
-    const std::vector<float> tone = StepTone(Level(y, kScale1), 0, -1, kRate);
+    const std::vector<float> tone = StepTone(Level(y), 0, -1, kRate);
     EXPECT_LT(std::abs(tone[0]) + std::abs(tone[1]), 1e-6);
     EXPECT_LT(std::abs(tone[tone.size() - 2]) + std::abs(tone.back()), 2e-3);
     // The noise below the axis is the only thing that moves faster than a tone.
@@ -153,7 +152,7 @@ TEST(StepTone, SoftEdgesAndNoJump) {
 }
 
 TEST(StepTone, PanFollowsTheColumnFromLeftToRight) {
-  const GraphSound graph = Level(1.0, kScale1);
+  const GraphSound graph = Level(1.0);
   struct Case {
     int column;
     double rightShare;  // right channel's share of the energy

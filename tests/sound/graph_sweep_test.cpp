@@ -119,7 +119,7 @@ TEST(GraphSweep, PhaseContinuousAcrossBlocksAndSpeedChanges) {
   for (int i = 0; std::size_t n = sweep.Render(buffer.data(), 300, speeds[i % 4]); ++i) {
     out.insert(out.end(), buffer.begin(), buffer.begin() + 2 * n);
   }
-  const double steepest = measure::kTwoPi * kHighMarkerPitch / kRate * kToneLevel;
+  const double steepest = kTwoPi * kHighMarkerPitch / kRate * kToneLevel;
   EXPECT_LT(measure::LargestStep(whole), steepest);
   EXPECT_LT(measure::LargestStep(out), steepest);
   EXPECT_LT(std::abs(whole[0]) + std::abs(whole.back()), 1e-3);

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace measure {
+#include "sound/voices.h"
 
-constexpr double kTwoPi = 6.283185307179586;
+namespace measure {
 
 // One channel (0 left, 1 right) of frames [first, last).
 inline std::vector<double> Channel(const std::vector<float>& stereo, int channel, std::size_t first,

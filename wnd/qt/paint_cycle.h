@@ -2,12 +2,9 @@
 // table into the client image, and the image is shown. Layer-internal (includes Qt).
 #pragma once
 
-#include <QEvent>
+#include "wnd/qt/event_types.h"
 
 class CDialog;
-
-// Posted (at low priority, like the window system's paint message) to run a pending paint.
-constexpr int kPaintRequestEvent = QEvent::User + 1;
 
 // Paint cycle: erase what was invalidated with erase, WM_PAINT through the table, show.
 void RunPendingPaint(CDialog& dialog);

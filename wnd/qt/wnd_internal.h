@@ -18,6 +18,7 @@
 #include "wnd/qt/cursor_choice.h"
 #include "wnd/qt/dialog_placement.h"
 #include "wnd/qt/dialog_widget.h"
+#include "wnd/qt/event_types.h"
 #include "wnd/qt/paint_cycle.h"
 #include "res/dialog_template.h"
 
@@ -39,8 +40,8 @@ struct PostBox {
   std::mutex mutex;
   QObject* target = nullptr;
 };
-// A message posted to a dialog, delivered on the dialog's thread through its message table.
-constexpr int kPostedMessageEvent = QEvent::User + 2;
+// A message posted to a dialog (kPostedMessageEvent), delivered on the dialog's thread through its
+// message table.
 struct PostedMessage : QEvent {
   PostedMessage(UINT m, WPARAM w, LPARAM l)
       : QEvent(QEvent::Type(kPostedMessageEvent)), message(m), wParam(w), lParam(l) {}
