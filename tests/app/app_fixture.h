@@ -19,11 +19,7 @@ constexpr COLORREF kMarker = RGB(1, 1, 1);
 // The dot of F(x) = x^2 at x = 1 at both scales 1 cm: column 262 + 32, row 209 - 32.
 constexpr CPoint kDotAtOne{294, 177};
 
-inline std::string TextOf(const CWnd& window) {
-  CString text;
-  window.GetWindowText(text);
-  return text.GetString();
-}
+using wndtest::TextOf;
 
 class PlotDialogTest : public ::testing::Test {
  protected:

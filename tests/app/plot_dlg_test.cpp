@@ -26,12 +26,13 @@ TEST_F(PlotDialogTest, StartsWithThePromptOneCentimetreAndTheFocusOnOk) {
     EXPECT_EQ(d.m_pDC->GetPixel(100, 100), kWhite);
     EXPECT_EQ(d.m_pDC->GetPixel(4, 45), kDialogColour);
     const wndtest::FrameInfo frame = wndtest::Frame(d);
-    EXPECT_EQ(frame.title, " ");
+    EXPECT_EQ(frame.title, " ") << "an empty caption shows a blank, not the program's name";
     EXPECT_EQ(frame.client.cx, 525);
     EXPECT_EQ(frame.client.cy, 419);
     EXPECT_TRUE(frame.fixedSize);
     EXPECT_TRUE(frame.minimizeButton);
     EXPECT_FALSE(frame.maximizeButton);
+    EXPECT_TRUE(frame.closeButton);
     EXPECT_TRUE(frame.hasIcon);
     const int centreX = (frame.clientOnScreen.left + frame.clientOnScreen.right) / 2;
     const int screenX = (frame.screenArea.left + frame.screenArea.right) / 2;

@@ -17,6 +17,8 @@
 
 namespace {
 
+using wndtest::TextOf;
+
 // The main dialog's scale items, so that the texts the commands read are the real ones.
 const ListItems& ScaleItems(int id) {
   return *FindListItems(*FindDialogTemplate(IDD_PLOT_DIALOG), id);
@@ -68,12 +70,6 @@ class CommandsDialog : public CDialog {
     return &map;
   }
 };
-
-std::string TextOf(const CWnd& window) {
-  CString text;
-  window.GetWindowText(text);
-  return text.GetString();
-}
 
 class CommandsTest : public ::testing::Test {
  protected:

@@ -21,11 +21,7 @@ launcher="$E2E_A11Y_LAUNCHER"
 e2e_require_tools dbus-run-session dbus-send "$launcher" /usr/bin/python3
 e2e_require_pyatspi
 
-# Everything below runs inside a session bus of its own, which ends with the script.
-if [ -z "${E2E_A11Y_SESSION:-}" ]; then
-  export E2E_A11Y_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
+e2e_own_session_bus "$0" "$@"
 
 E2E_LAUNCHER_PID=""
 # The launcher first, then what e2e_cleanup stops, which reads the script's status from $?.

@@ -41,6 +41,24 @@ e2e_require_pyatspi() {
   fi
 }
 
+# e2e_own_session_bus SCRIPT [ARGS...]: runs the script again inside a session bus of its own,
+# which ends with it, and goes on in that run. Call it as `e2e_own_session_bus "$0" "$@"`, after
+# the checks for missing tools and before anything is started.
+e2e_own_session_bus() {
+  [ "${E2E_OWN_SESSION_OF:-}" != "$1" ] || return 0
+  export E2E_OWN_SESSION_OF="$1"
+  exec dbus-run-session -- bash "$@"
+}
+
+# e2e_start_desktop WORK_DIR [a11y]: e2e_begin WORK_DIR, then Xvfb at 1024x768 under openbox,
+# and with "a11y" the accessibility bus (in the script's own session bus).
+e2e_start_desktop() {
+  e2e_begin "$1"
+  e2e_start_xvfb 1024x768
+  e2e_start_openbox
+  if [ "${2:-}" = a11y ]; then e2e_start_a11y_bus; fi
+}
+
 # e2e_start_a11y_bus: starts the accessibility bus in the script's session bus (one of its own,
 # from dbus-run-session) and waits until the bus's name is owned.
 E2E_A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher

@@ -17,17 +17,8 @@ if ! compgen -G "/usr/lib/speech-dispatcher-modules/sd_espeak-ng" >/dev/null; th
   exit 77
 fi
 
-# Everything below runs inside a session bus of its own, which ends with the script.
-if [ -z "${E2E_ORCA_SESSION:-}" ]; then
-  export E2E_ORCA_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-
-e2e_begin "${E2E_WORK_DIR:-$PWD/e2e_orca}"
-e2e_start_xvfb 1024x768
-e2e_start_openbox
-
-e2e_start_a11y_bus
+e2e_own_session_bus "$0" "$@"
+e2e_start_desktop "${E2E_WORK_DIR:-$PWD/e2e_orca}" a11y
 
 # Orca and the speech server read their settings from here, not from the user's home.
 export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data"

@@ -1,8 +1,24 @@
 # shellcheck shell=bash
 # The program's sound on one time line with its keys: a recording of the null sink's monitor made
 # by timed_record (which puts every recorded frame on the monotonic clock) and the X server's
-# time of each key, reported by key_clock; both in ms of CLOCK_MONOTONIC. Source after
-# e2e_lib.sh and sound_lib.sh; set PS_RECORDER, PS_KEY_CLOCK and PS_TRACK (pitch_track) first.
+# time of each key, reported by key_clock; both in ms of CLOCK_MONOTONIC. Sourcing it sources
+# e2e_lib.sh and sound_lib.sh too; then ps_arguments takes the test's arguments.
+
+ps_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=e2e_lib.sh
+source "$ps_here/e2e_lib.sh"
+# shellcheck source=sound_lib.sh
+source "$ps_here/sound_lib.sh"
+
+# ps_arguments PROGRAM E2E_CHECK PITCH_TRACK TIMED_RECORD KEY_CLOCK: the arguments that the tests
+# of the program's sound take, as program, checker, PS_TRACK, PS_RECORDER and PS_KEY_CLOCK.
+ps_arguments() {
+  program="$1"
+  checker="$2"
+  PS_TRACK="$3"
+  PS_RECORDER="$4"
+  PS_KEY_CLOCK="$5"
+}
 
 PS_SILENT=0.002  # a block's rms below this is silence (pitch_track's threshold)
 

@@ -7,23 +7,13 @@
 # Usage: program_sound_test.sh PROGRAM E2E_CHECK PITCH_TRACK TIMED_RECORD KEY_CLOCK
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=e2e_lib.sh
-source "$here/e2e_lib.sh"
-# shellcheck source=sound_lib.sh
-source "$here/sound_lib.sh"
 # shellcheck source=program_sound_lib.sh
 source "$here/program_sound_lib.sh"
-program="$1"
-checker="$2"
-PS_TRACK="$3"
-PS_RECORDER="$4"
-PS_KEY_CLOCK="$5"
+ps_arguments "$@"
 e2e_require_tools openbox xprop
 snd_require_tools
-e2e_begin "${E2E_WORK_DIR:-$(mktemp -d)}"
+e2e_start_desktop "${E2E_WORK_DIR:-$(mktemp -d)}"
 snd_start_server
-e2e_start_xvfb 1024x768
-e2e_start_openbox
 ps_record_start
 
 # plot NAME FORMULA: the program started anew with the formula plotted, F6 into the plot and Home

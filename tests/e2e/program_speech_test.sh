@@ -6,28 +6,14 @@
 # Usage: program_speech_test.sh PROGRAM E2E_CHECK PITCH_TRACK TIMED_RECORD KEY_CLOCK
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=e2e_lib.sh
-source "$here/e2e_lib.sh"
-# shellcheck source=sound_lib.sh
-source "$here/sound_lib.sh"
 # shellcheck source=program_sound_lib.sh
 source "$here/program_sound_lib.sh"
-program="$1"
-PS_TRACK="$3"
-PS_RECORDER="$4"
+ps_arguments "$@"
 e2e_require_tools openbox xprop dbus-run-session dbus-send "$E2E_A11Y_LAUNCHER" /usr/bin/python3
 snd_require_tools
 e2e_require_pyatspi
-# Everything below runs inside a session bus of its own, which ends with the script.
-if [ -z "${E2E_A11Y_SESSION:-}" ]; then
-  export E2E_A11Y_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-
-e2e_begin "${E2E_WORK_DIR:-$(mktemp -d)}"
-e2e_start_xvfb 1024x768
-e2e_start_openbox
-e2e_start_a11y_bus
+e2e_own_session_bus "$0" "$@"
+e2e_start_desktop "${E2E_WORK_DIR:-$(mktemp -d)}" a11y
 
 echo "== no sound server: 'no sound output' once, and the walk speaks"
 snd_no_server

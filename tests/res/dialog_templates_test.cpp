@@ -41,15 +41,27 @@ const DialogTemplate& Get(int id) {
   return *d;
 }
 
-void ExpectControl(const ControlTemplate& c, const ExpectedControl& e) {
-  EXPECT_EQ(c.kind, e.kind);
-  EXPECT_EQ(c.id, e.id);
-  EXPECT_EQ(std::string(c.text), e.text);
-  EXPECT_EQ(c.x, e.x);
-  EXPECT_EQ(c.y, e.y);
-  EXPECT_EQ(c.w, e.w);
-  EXPECT_EQ(c.h, e.h);
-  EXPECT_EQ(c.tabStop, e.tabStop);
+// The dialog's controls, in tab order, are exactly those expected (with their pixel rectangles
+// where withPixels).
+void ExpectControls(const DialogTemplate& d, const std::vector<ExpectedControl>& expected,
+                    bool withPixels) {
+  ASSERT_EQ(d.controlCount, static_cast<int>(expected.size()));
+  for (int i = 0; i < d.controlCount; ++i) {
+    SCOPED_TRACE("control #" + std::to_string(i + 1));
+    const ControlTemplate& c = d.controls[i];
+    const ExpectedControl& e = expected[i];
+    EXPECT_EQ(c.kind, e.kind);
+    EXPECT_EQ(c.id, e.id);
+    EXPECT_EQ(std::string(c.text), e.text);
+    EXPECT_EQ(c.x, e.x);
+    EXPECT_EQ(c.y, e.y);
+    EXPECT_EQ(c.w, e.w);
+    EXPECT_EQ(c.h, e.h);
+    EXPECT_EQ(c.tabStop, e.tabStop);
+    if (withPixels) {
+      EXPECT_EQ(ControlPixelRect(c), e.pixels);
+    }
+  }
 }
 
 std::vector<std::string> Items(const DialogTemplate& d, int controlId) {
@@ -66,24 +78,30 @@ TEST(DialogTemplates, UnknownIdsHaveNoTemplate) {
 }
 
 TEST(DialogTemplates, DialogFramesAndClientPixels) {
-  const DialogTemplate& plot = Get(IDD_PLOT_DIALOG);
-  EXPECT_EQ(plot.id, IDD_PLOT_DIALOG);
-  EXPECT_EQ(std::string(plot.caption), "");
-  EXPECT_TRUE(plot.minimizeBox);
-  EXPECT_EQ(plot.w, 350);
-  EXPECT_EQ(plot.h, 258);
-  EXPECT_EQ(DialogUnitsToPixelsX(plot.w), 525);
-  EXPECT_EQ(DialogUnitsToPixelsY(plot.h), 419);
-
-  const DialogTemplate& help = Get(IDD_HELP);
-  EXPECT_EQ(help.id, IDD_HELP);
-  EXPECT_EQ(std::string(help.caption), "HELP");
-  EXPECT_FALSE(help.minimizeBox);
-  EXPECT_EQ(help.w, 247);
-  EXPECT_EQ(help.h, 193);
-  EXPECT_EQ(DialogUnitsToPixelsX(help.w), 371);
-  EXPECT_EQ(DialogUnitsToPixelsY(help.h), 314);
-  EXPECT_EQ(help.listCount, 0);
+  struct Frame {
+    int id;
+    const char* caption;
+    bool minimizeBox;
+    int w, h;              // dialog units
+    int pixelsW, pixelsH;  // the client area
+    int listCount;
+  };
+  const Frame frames[] = {
+      {IDD_PLOT_DIALOG, "", true, 350, 258, 525, 419, 2},
+      {IDD_HELP, "HELP", false, 247, 193, 371, 314, 0},
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.id);
+    const DialogTemplate& d = Get(f.id);
+    EXPECT_EQ(d.id, f.id);
+    EXPECT_EQ(std::string(d.caption), f.caption);
+    EXPECT_EQ(d.minimizeBox, f.minimizeBox);
+    EXPECT_EQ(d.w, f.w);
+    EXPECT_EQ(d.h, f.h);
+    EXPECT_EQ(DialogUnitsToPixelsX(d.w), f.pixelsW);
+    EXPECT_EQ(DialogUnitsToPixelsY(d.h), f.pixelsH);
+    EXPECT_EQ(d.listCount, f.listCount);
+  }
 }
 
 TEST(DialogTemplates, MainDialogControlsInTabOrderWithTheirPixelRectangles) {
@@ -97,13 +115,7 @@ TEST(DialogTemplates, MainDialogControlsInTabOrderWithTheirPixelRectangles) {
       {K::EditBox, IDC_FORMULA, "", 6, 3, 173, 13, true, {9, 5, 269, 26}},
       {K::PushButton, IDC_PROMPT, "<", 179, 3, 10, 13, true, {269, 5, 284, 26}},
   };
-  const DialogTemplate& d = Get(IDD_PLOT_DIALOG);
-  ASSERT_EQ(d.controlCount, static_cast<int>(expected.size()));
-  for (int i = 0; i < d.controlCount; ++i) {
-    SCOPED_TRACE("control #" + std::to_string(i + 1));
-    ExpectControl(d.controls[i], expected[i]);
-    EXPECT_EQ(ControlPixelRect(d.controls[i]), expected[i].pixels);
-  }
+  ExpectControls(Get(IDD_PLOT_DIALOG), expected, true);
 }
 
 TEST(DialogTemplates, LabelLineIs86CharactersUnderTheControls) {
@@ -154,13 +166,8 @@ TEST(DialogTemplates, HelpDialogControlsAndTextsExactly) {
       {K::StaticText, IDC_STATIC, "HELP", 113, 11, 20, 8, false, {}},
       {K::StaticText, IDC_STATIC, "     3)  shx   chx   thx   cthx", 27, 61, 192, 9, false, {}},
   };
-  const DialogTemplate& d = Get(IDD_HELP);
-  ASSERT_EQ(d.controlCount, static_cast<int>(expected.size()));
-  for (int i = 0; i < d.controlCount; ++i) {
-    SCOPED_TRACE("control #" + std::to_string(i + 1));
-    ExpectControl(d.controls[i], expected[i]);
-  }
-  EXPECT_EQ(d.controls[0].iconId, IDR_MAINFRAME);
+  ExpectControls(Get(IDD_HELP), expected, false);
+  EXPECT_EQ(Get(IDD_HELP).controls[0].iconId, IDR_MAINFRAME);
 }
 
 // Read from top to bottom, the numbered lines run 1) to 5), each opening with five blanks and

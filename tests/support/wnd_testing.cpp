@@ -330,4 +330,10 @@ ShownCursorInfo ShownCursor(const CDialog& dialog) {
   return info;
 }
 
+std::string TextOf(const CWnd& window) {
+  CString text;
+  window.GetWindowText(text);
+  return text.GetString();
+}
+
 }  // namespace wndtest

@@ -59,6 +59,8 @@ void RequestClose(CDialog& dialog);
 
 // Id of the control with the keyboard focus; 0 when no control has it.
 int FocusedControlId(const CDialog& dialog);
+// A window's text as the program reads it (GetWindowText; Latin-1).
+std::string TextOf(const CWnd& window);
 
 struct ControlInfo {
   int id;

@@ -17,6 +17,7 @@ namespace {
 
 using wndtest::Button;
 using wndtest::Key;
+using wndtest::TextOf;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kOk = 1001, kReset = 1005, kList = 1008, kEdit = 1021, kBack = 1034;
@@ -129,12 +130,6 @@ class TestDialog : public CDialog {
   }
 };
 
-std::string TextOf(const CWnd& window) {
-  CString text;
-  window.GetWindowText(text);
-  return text.GetString();
-}
-
 std::string ControlText(const CDialog& dialog, int id) {
   const CWnd* control = dialog.GetDlgItem(id);
   return control != nullptr ? TextOf(*control) : "<none>";
@@ -151,14 +146,8 @@ TEST(Dialog, OpensWithTemplateDataExchangeAndFocus) {
     EXPECT_EQ(ControlText(dialog, kList), "1 cm");
     EXPECT_EQ(dialog.paints, 1) << "the first showing is painted";
     EXPECT_NE(dialog.m_pDC, nullptr);
-    const wndtest::FrameInfo frame = wndtest::Frame(dialog);
-    EXPECT_EQ(frame.title, " ") << "an empty caption shows a blank, not the program's name";
-    EXPECT_EQ(frame.client.cx, 525);
-    EXPECT_EQ(frame.client.cy, 419);
-    EXPECT_TRUE(frame.fixedSize);
-    EXPECT_TRUE(frame.minimizeButton);
-    EXPECT_FALSE(frame.maximizeButton);
-    EXPECT_TRUE(frame.closeButton);
+    // The frame a template gives (title, client size, buttons) is checked once, on the main
+    // dialog and the help dialog (tests/app).
     const auto controls = wndtest::Controls(dialog);
     ASSERT_EQ(controls.size(), 6u);
     EXPECT_EQ(controls[0].rect, (CRect{284, 5, 329, 26}));
