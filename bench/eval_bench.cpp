@@ -18,11 +18,7 @@
 
 namespace {
 
-using bench::Formula;
-using bench::kLong;
-using bench::kShort;
-using bench::PaintXs;
-using bench::Store;
+using namespace bench;  // the formulas and x values that the benchmarks share
 
 // The yardstick's text with x written in, in brackets so that a negative x stays one operand.
 std::string WithX(const char* yardstick, double x) {

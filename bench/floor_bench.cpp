@@ -26,11 +26,7 @@
 
 namespace {
 
-using bench::Formula;
-using bench::kLong;
-using bench::kShort;
-using bench::PaintXs;
-using bench::Store;
+using namespace bench;  // the formulas and x values that the benchmarks share
 
 // One write of the procedure. A number's write (`computed`) follows the reads of its operands:
 // `kind` says what computes it, with `symbol` the operator and `function` the function's code;
