@@ -108,7 +108,7 @@ TEST(StepTone, AGapIsSilentWithAThumpWhereTheStepEntersIt) {
 }
 
 // A click: energy at the click's pitch in the tone's first milliseconds, only where the graph
-// meets the x axis by the plot description's rule.
+// meets the x axis (the rule of sound/axis_meeting.h).
 TEST(StepTone, AClickWhereTheGraphMeetsTheXAxis) {
   const GraphSound line = GraphOf([](double x) { return x + 0.01; });
   const GraphSound parabola = GraphOf([](double x) { return x * x; });
