@@ -77,5 +77,6 @@ echo "Packages: ${missing[*]}" >"$log"
 phase "Updating the package lists" "${apt_get[@]}" update
 plural=s
 [ ${#missing[@]} -ne 1 ] || plural=
-phase "Installing ${#missing[@]} Debian package$plural (${missing[*]})" "${apt_get[@]}" install "${missing[@]}"
+phase "Installing ${#missing[@]} Debian package$plural (${missing[*]})" \
+  "${apt_get[@]}" install "${missing[@]}"
 make_test_locale "${1:-run}"

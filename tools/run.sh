@@ -22,7 +22,7 @@ if ! cmake -S . -B "$build" -G Ninja -DFX_BUILD_GUI=ON -DFX_BUILD_TESTS=AUTO \
   cat "$configure_log" >&2
   exit 1
 fi
-echo done
+echo "done"
 grep '^-- fxplot:' "$configure_log" || true
 
 # show_progress: reads the build's output into the build log and, on a terminal, shows how far
@@ -32,7 +32,7 @@ show_progress() {
   : >"$build_log"
   while IFS= read -r line; do
     printf '%s\n' "$line" >>"$build_log"
-    [ -t 1 ] && [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    if [ ! -t 1 ] || ! [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\] ]]; then continue; fi
     printf -v bar '%*s' $((BASH_REMATCH[1] * width / BASH_REMATCH[2])) ''
     printf '\rBuilding fxplot [%-*s] %d/%d' "$width" "${bar// /#}" "${BASH_REMATCH[1]}" \
       "${BASH_REMATCH[2]}"
@@ -48,7 +48,7 @@ status=${PIPESTATUS[0]}
 set -e
 if [ -t 1 ]; then printf 'Building fxplot (log: %s) ... ' "$build_log"; fi
 if [ "$status" -ne 0 ]; then
-  echo failed
+  echo "failed"
   # The compiler's messages, without the lines that only count the steps.
   grep -v '^\[[0-9]*/[0-9]*\] ' "$build_log" >&2 || true
   echo "The whole build log: $build_log" >&2
