@@ -54,7 +54,9 @@ if [ "$status" -ne 0 ]; then
   echo "The whole build log: $build_log" >&2
   exit 1
 fi
-steps=$(grep -oE '^\[[0-9]+/[0-9]+\]' "$build_log" | tail -n 1 | sed -E 's#.*/([0-9]+)\]#\1#')
+# The last step's count ("[61/62]": 62); none when ninja had no work to do.
+steps=$({ grep -oE '^\[[0-9]+/[0-9]+\]' "$build_log" || true; } | tail -n 1 |
+  sed -E 's#.*/([0-9]+)\]#\1#')
 if [ -n "$steps" ]; then echo "done ($steps steps)"; else echo "up to date"; fi
 
 # A local X display (":N") is usable when its socket exists.
