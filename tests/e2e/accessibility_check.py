@@ -3,7 +3,8 @@
 reader reads it: the role and name of every control of both dialogs (and the item each list
 shows, announced when it changes), the help texts, the plot's description after "OK" with two
 formulas, after a new scale and after "Reset" (each announced by a description change), the
-keyboard's crosshair (F6, then each step announced, a repeat too),
+keyboard's crosshair (F6, then each step a change of the plot's own description whose event
+brings the step's words, a repeat too),
 and the readout's text while the left button is held (announced as it changes, silent after the
 release). Each dialog is a top-level object of the application, active while it is the window in
 front, and the parent of its controls.
@@ -345,23 +346,30 @@ class Session:
         check(text_of(y_list) == "2 cm", f"the y list reads {text_of(y_list)!r}")
 
     def walk(self, steps):
-        """F6 from the focused y list into the plot, then each key of steps: every step is
-        announced (the dialog's notification shows, its name the step's words), a repeat too;
-        Esc gives the focus back to the list."""
+        """F6 from the focused y list into the plot, then each key of steps: every step is a
+        change of the plot's own description whose event brings the step's words, a repeat too
+        (whose words then end in a space); Esc gives the focus back to the list."""
         mark = len(self.events.seen)
         self.driver.keys("F6")
         wait_until("focus on the plot after F6", lambda: any(
             e.detail1 for e in self.events.since(mark, "object:state-changed:focused", self.plot)))
+        changes = "object:property-change:accessible-description"
         for key, wanted in steps:
             mark = len(self.events.seen)
             self.driver.keys(key)
             # Without a sound server, the first step's sound finds no output, which is said too.
             def step_said():
-                said = self.events.announced(mark)
-                return [w for w in said if not w.startswith("no sound output")] if said else None
-            said = wait_until(f"{wanted!r} announced on {key}", step_said)
-            check(said == [wanted], f"{key} in the plot announced {said!r}, expected "
-                                    f"{[wanted]!r}")
+                said = [e.any_data for e in self.events.since(mark, changes, self.plot)]
+                return [w for w in said if not str(w).startswith("no sound output")] or None
+            said = wait_until(f"the plot's description changing to {wanted!r} on {key}",
+                              step_said)
+            check(said == [wanted], f"{key} in the plot: description changes {said!r}, "
+                                    f"expected {[wanted]!r}")
+            self.plot.clear_cache()
+            check(self.plot.description == wanted,
+                  f"{key} in the plot: it reads {self.plot.description!r}")
+            announced = self.events.announced(mark)
+            check(not announced, f"{key} in the plot announced {announced!r} as well")
         mark = len(self.events.seen)
         self.driver.keys("Escape")
         y_list = self.controls[3]
@@ -432,7 +440,7 @@ def run(program, work_dir, platform):
         session.choose_next_y_scale(
             PARABOLA_Y2 + "; " + SINE + ". Mashtab X 1 cm, Mashtab Y 2 cm")
         # The keyboard's crosshair, a column at 1 cm being 0.03.
-        session.walk([("Right", WALK_RIGHT), ("space", WALK_ALL), ("space", WALK_ALL)])
+        session.walk([("Right", WALK_RIGHT), ("space", WALK_ALL), ("space", WALK_ALL + " ")])
         release = session.hold_and_release("(1 , 0.5)", "(-0.37 , -0.64)")
         session.reset_after_release(release, "Mashtab X 1 cm, Mashtab Y 2 cm")
     finally:

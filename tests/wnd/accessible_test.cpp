@@ -35,9 +35,11 @@ class PartDialog : public CDialog {
   }
 };
 
-// Say is heard as an announcement each time, the same words again too, whether or not the part
-// has the keyboard focus; the part's description stays what it was.
-TEST(AccessiblePart, SayAnnouncesEachTimeFocusedOrNot) {
+// Without an accessibility bus to send a focused part's words on as its own description change
+// (as here: the toolkit's events are heard, nothing goes to a bus), Say is heard as an
+// announcement each time, the same words again too, whether or not the part has the keyboard
+// focus; the part's description stays what it was.
+TEST(AccessiblePart, SayWithoutABusAnnouncesEachTimeFocusedOrNot) {
   PartDialog dialog;
   wndtest::RunModal(dialog, [&] {
     wndtest::Ear ear;
