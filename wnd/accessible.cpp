@@ -32,10 +32,10 @@ void SetAccessibleName(CWnd& window, const char* name) {
 
 void SetAccessibleDescription(CWnd& window, const char* description) {
   QWidget* widget = AccessibleWidget(window);
+  if (widget == nullptr) return;
   const QString text = FromLatin1(description);
-  if (widget != nullptr && widget->accessibleDescription() != text) {
-    widget->setAccessibleDescription(text);
-  }
+  const bool wasSaid = ForgetSaidDescription(widget);
+  if (widget->accessibleDescription() != text || wasSaid) widget->setAccessibleDescription(text);
 }
 
 void DescribeDialogByItsTexts(CDialog& dialog, const char* more) {
@@ -90,6 +90,7 @@ void CAccessiblePart::Announce() {
 void CAccessiblePart::Say(const char* words) {
   const WndLink& link = WndAccess::Link(*this);
   if (link.widget == nullptr || link.dialog == nullptr) return;
+  if (link.widget->hasFocus() && SayAsDescription(link.widget, FromLatin1(words))) return;
   AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, FromLatin1(words), QString());
 }
 

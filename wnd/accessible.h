@@ -42,8 +42,10 @@ class CAccessiblePart : public CWnd {
   // Says the part's name and description once, now, to a screen reader, whatever has the focus
   // (a description change alone is heard only on the object that has the focus).
   void Announce();
-  // Says words once, now, to a screen reader, whatever has the focus; the newest cuts off the
-  // one before.
+  // Says words once, now, to a screen reader; the newest cuts off the one before, and the same
+  // words twice are said twice. While the part has the keyboard focus they become its
+  // description, said as a change of the part itself with nothing in front (until
+  // SetAccessibleDescription sets it again); otherwise they are announced whatever has the focus.
   void Say(const char* words);
 
   // The keyboard focus. After EnableFocus the part takes the focus on SetFocus only (never by

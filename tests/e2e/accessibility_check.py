@@ -2,8 +2,10 @@
 """What a screen reader finds of fxplot on the accessibility bus, read with pyatspi as a screen
 reader reads it: the role and name of every control of both dialogs (and the item each list
 shows, announced when it changes), the help texts, the plot's description after "OK" with two
-formulas, after a new scale and after "Reset" (each announced by a description change), and the
-readout's text while the left button is held (announced as it changes, silent after the
+formulas, after a new scale and after "Reset" (each announced by a description change), the
+keyboard's crosshair (F6, then each step a change of the plot's own description whose event
+brings the step's words, a repeat too),
+and the readout's text while the left button is held (announced as it changes, silent after the
 release). Each dialog is a top-level object of the application, active while it is the window in
 front, and the parent of its controls.
 
@@ -53,6 +55,10 @@ PARABOLA_Y2 = ("F(x)=x^2: from x -1.5 to 1.5, lowest 0 at x 0, highest 2.25 at b
                "crosses the x axis at 0")
 SINE = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x -1.56 and 4.71, "
         "highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more")
+# What the keyboard's crosshair says at 1 cm and 2 cm a unit: a step right from x 0, and every
+# graph's value there (Space).
+WALK_RIGHT = "x 0.03, F(x)=x^2 0"
+WALK_ALL = "x 0.03: F(x)=x^2 0; F(x)=sinx 0.03"
 # The title bar's buttons that the program draws on Wayland, from left to right.
 MAIN_TITLE_BAR = [("push button", "Minimize"), ("push button", "Close")]
 HELP_TITLE_BAR = [("push button", "Close")]
@@ -85,10 +91,25 @@ class Events:
         self.seen = []
         for kind in self.KINDS:
             pyatspi.Registry.registerEventListener(self.seen.append, kind)
+        # The words of each announcement (a notification showing, named by them), read as it
+        # comes, with the number of events seen before it.
+        self.announcements = []
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
 
     def since(self, mark, kind, source=None):
         return [e for e in self.seen[mark:]
                 if e.type.startswith(kind) and (source is None or e.source == source)]
+
+    def on_showing(self, event):
+        try:
+            if event.detail1 and event.source.getRoleName() == "notification":
+                event.source.clear_cache()
+                self.announcements.append((len(self.seen), event.source.name))
+        except GLib.Error:  # an object gone meanwhile says nothing
+            pass
+
+    def announced(self, mark):
+        return [words for seen, words in self.announcements if seen >= mark]
 
 
 def wait_until(what, condition):
@@ -324,6 +345,37 @@ class Session:
         check(chosen == ["2 cm"], f"the y list announced {chosen!r}, expected ['2 cm']")
         check(text_of(y_list) == "2 cm", f"the y list reads {text_of(y_list)!r}")
 
+    def walk(self, steps):
+        """F6 from the focused y list into the plot, then each key of steps: every step is a
+        change of the plot's own description whose event brings the step's words, a repeat too
+        (whose words then end in a space); Esc gives the focus back to the list."""
+        mark = len(self.events.seen)
+        self.driver.keys("F6")
+        wait_until("focus on the plot after F6", lambda: any(
+            e.detail1 for e in self.events.since(mark, "object:state-changed:focused", self.plot)))
+        changes = "object:property-change:accessible-description"
+        for key, wanted in steps:
+            mark = len(self.events.seen)
+            self.driver.keys(key)
+            # Without a sound server, the first step's sound finds no output, which is said too.
+            def step_said():
+                said = [e.any_data for e in self.events.since(mark, changes, self.plot)]
+                return [w for w in said if not str(w).startswith("no sound output")] or None
+            said = wait_until(f"the plot's description changing to {wanted!r} on {key}",
+                              step_said)
+            check(said == [wanted], f"{key} in the plot: description changes {said!r}, "
+                                    f"expected {[wanted]!r}")
+            self.plot.clear_cache()
+            check(self.plot.description == wanted,
+                  f"{key} in the plot: it reads {self.plot.description!r}")
+            announced = self.events.announced(mark)
+            check(not announced, f"{key} in the plot announced {announced!r} as well")
+        mark = len(self.events.seen)
+        self.driver.keys("Escape")
+        y_list = self.controls[3]
+        wait_until("focus back on the y list after Esc", lambda: any(
+            e.detail1 for e in self.events.since(mark, "object:state-changed:focused", y_list)))
+
     def readout_text(self):
         self.readout.clear_cache()
         return text_of(self.readout)
@@ -387,6 +439,8 @@ def run(program, work_dir, platform):
                              PARABOLA + "; " + SINE + ". Mashtab X 1 cm, Mashtab Y 1 cm")
         session.choose_next_y_scale(
             PARABOLA_Y2 + "; " + SINE + ". Mashtab X 1 cm, Mashtab Y 2 cm")
+        # The keyboard's crosshair, a column at 1 cm being 0.03.
+        session.walk([("Right", WALK_RIGHT), ("space", WALK_ALL), ("space", WALK_ALL + " ")])
         release = session.hold_and_release("(1 , 0.5)", "(-0.37 , -0.64)")
         session.reset_after_release(release, "Mashtab X 1 cm, Mashtab Y 2 cm")
     finally:

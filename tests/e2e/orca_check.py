@@ -92,6 +92,7 @@ class OrcaLog:
         if said != expected:
             raise Failure(f"{what}: Orca said {said!r}, expected {expected!r}")
         print(f"{what}: {said!r}")
+        return said
 
 
 def xdotool(*arguments):
@@ -106,12 +107,20 @@ class Session:
     def step(self, what, action, expected):
         mark = self.log.mark()
         action()
-        self.log.expect(what, mark, expected)
+        return self.log.expect(what, mark, expected)
 
     def keys(self, what, keys, expected):
         """Several keys only where each is only echoed: what a key makes Orca say besides its
         echo may come before or after the next key's echo."""
-        self.step(what, lambda: xdotool("key", "--delay", "100", *keys), expected)
+        return self.step(what, lambda: xdotool("key", "--delay", "100", *keys), expected)
+
+    def walk(self, what, key, expected):
+        """A key of the keyboard's crosshair in the plot: what it says is the plot's own news,
+        never said after the word "notification"."""
+        said = self.keys(what, [key], expected)
+        prefixed = [words for words in said if words.startswith("notification")]
+        if prefixed:
+            raise Failure(f"{what}: said after 'notification': {prefixed!r}")
 
     def pointer(self, x, y):
         xdotool("mousemove", "--window", self.window, str(x), str(y))
@@ -203,17 +212,24 @@ def run(session):
 
     # The keyboard's crosshair. F6 takes the focus from the y list into the plot, which Orca
     # says with its role and where the crosshair stands (x 0, the first formula); each step is
-    # said as a notification, in the readout's numbers (a column is 0.01 at 2 cm). Esc gives the
-    # focus back to the list; F6 comes back to where the walk stood, and F6 again leaves.
+    # said as a change of the plot's description, with nothing in front, in the readout's
+    # numbers (a column is 0.01 at 2 cm). The same words twice are said twice (the second time
+    # with a space at their end, which makes them a change). Esc gives the focus back to the
+    # list; F6 comes back to where the walk stood, and F6 again leaves.
+    walk = session.walk
     keys("F6 into the plot", ["F6"], ["F6 ", "Grafik chart.", "x 0, F(x)=x^2 0."])
-    keys("Right", ["Right"], ["notification x 0.01, F(x)=x^2 0."])
-    keys("Down to the next formula", ["Down"], ["notification F(x)=sinx, 2 of 2, x 0.01, 0.01."])
-    keys("] to the next place", ["bracketright"],
-         ["right bracket ", "notification x 1.57, F(x)=sinx 0.99, highest."])
-    keys("Space for every value", ["space"],
-         ["space ", "notification x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99."])
+    walk("Right", "Right", ["x 0.01, F(x)=x^2 0"])
+    walk("Down to the next formula", "Down", ["F(x)=sinx, 2 of 2, x 0.01, 0.01"])
+    walk("] to the next place", "bracketright",
+         ["right bracket ", "x 1.57, F(x)=sinx 0.99, highest"])
+    walk("Space for every value", "space",
+         ["space ", "x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99"])
+    walk("Space again", "space",
+         ["space ", "x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99 "])
     keys("Esc out of the plot", ["Escape"], ["escape ", "Mashtab Y combo box.", "2 cm."])
     keys("F6 into the plot again", ["F6"], ["F6 ", "Grafik chart.", "x 1.57, F(x)=sinx 0.99."])
+    walk("Home to the first column", "Home", ["x -3.62, F(x)=sinx 0.46"])
+    walk("Home at the first column", "Home", ["x -3.62, F(x)=sinx 0.46 "])
     keys("F6 out of the plot", ["F6"], ["F6 ", "Mashtab Y combo box.", "2 cm."])
 
     # HELP from the keyboard, closed with Enter on its OK; then Reset.

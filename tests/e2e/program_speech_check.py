@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What the program says about its sound, read on the accessibility bus as a screen reader hears
-its announcements: the dialog's announcer is an object of the notification role whose name is
-the words, and it reports being shown each time it speaks.
+it: while the plot has the focus, a change of the plot's own description brings the words in its
+event; any other time, the dialog's announcer, an object of the notification role whose name is
+the words, reports being shown.
 
   none:     no sound server. F6 into the plot of x^2 and keys that would make sound (Right, H,
             Right, Space): "no sound output" is said once, and every step still says its value.
@@ -28,12 +29,22 @@ Failure = a11y.Failure
 
 
 class Announcements:
-    """The words of each announcement, read when its event comes. The announcer is one object
-    whose name changes with each: the check waits for each announcement before the next key."""
+    """The words of each announcement and of each description change of the plot that brings
+    its words, read when its event comes. The announcer is one object whose name changes with
+    each: the check waits for each announcement before the next key."""
 
     def __init__(self):
         self.said = []
         pyatspi.Registry.registerEventListener(self.on_show, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(
+            self.on_description, "object:property-change:accessible-description")
+
+    def on_description(self, event):
+        try:
+            if isinstance(event.any_data, str) and event.source.getRoleName() == "chart":
+                self.said.append(event.any_data)
+        except Exception:  # an object gone meanwhile says nothing
+            pass
 
     def on_show(self, event):
         source = event.source

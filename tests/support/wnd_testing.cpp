@@ -1,6 +1,7 @@
 #include "tests/support/wnd_testing.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPixmap>
@@ -11,11 +12,28 @@
 #include <QWindow>
 #include <memory>
 
+#include "wnd/qt/announce.h"
 #include "wnd/qt/application.h"
 #include "wnd/qt/control_widgets.h"
 #include "wnd/qt/dialog_widget.h"
 #include "wnd/qt/latin1.h"
 #include "wnd/qt/wnd_internal.h"
+
+// The toolkit switches its accessibility on only from its platform's side (the offscreen
+// platform never does): the platform's accessibility object, from the toolkit's private API
+// (Qt 6.4, exported without a public header), is switched on and off by Ear.
+class QPlatformAccessibility {
+ public:
+  void setActive(bool active);
+};
+class QPlatformIntegration {
+ public:
+  QPlatformAccessibility* accessibility() const;
+};
+class QGuiApplicationPrivate {
+ public:
+  static QPlatformIntegration* platform_integration;
+};
 
 namespace wndtest {
 namespace {
@@ -334,6 +352,64 @@ std::string TextOf(const CWnd& window) {
   CString text;
   window.GetWindowText(text);
   return text.GetString();
+}
+
+namespace {
+
+std::vector<Ear::Heard>* g_heard = nullptr;  // while an Ear exists
+
+void Hear(QAccessibleEvent* event) {
+  QObject* object = event->object();
+  if (g_heard == nullptr || object == nullptr) return;
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (event->type() == QAccessible::DescriptionChanged && widget != nullptr) {
+    g_heard->push_back({false, widget, ToLatin1(widget->accessibleDescription())});
+  } else if (event->type() == QAccessible::ObjectShow && IsAnnouncer(object)) {
+    QString words = widget->accessibleName();
+    if (!widget->accessibleDescription().isEmpty()) words += u' ' + widget->accessibleDescription();
+    // The announcer also shows once as it is made, before it has words: nothing to hear.
+    if (!words.isEmpty()) g_heard->push_back({true, nullptr, ToLatin1(words)});
+  }
+}
+
+QAccessible::UpdateHandler g_previousUpdateHandler = nullptr;
+
+void SetAccessibilityActive(bool active) {
+  QPlatformIntegration* platform = QGuiApplicationPrivate::platform_integration;
+  QPlatformAccessibility* accessibility = platform != nullptr ? platform->accessibility() : nullptr;
+  if (accessibility != nullptr) accessibility->setActive(active);
+}
+
+}  // namespace
+
+Ear::Ear() {
+  g_heard = new std::vector<Heard>;
+  g_previousUpdateHandler = QAccessible::installUpdateHandler(&Hear);
+  SetAccessibilityActive(true);
+}
+
+Ear::~Ear() {
+  SetAccessibilityActive(false);
+  QAccessible::installUpdateHandler(g_previousUpdateHandler);
+  delete g_heard;
+  g_heard = nullptr;
+}
+
+std::vector<std::string> Ear::DescriptionsOf(const CWnd& window) const {
+  std::vector<std::string> found;
+  const QWidget* widget = WndAccess::Link(window).widget.data();
+  for (const Heard& one : *g_heard) {
+    if (!one.announced && one.about == widget) found.push_back(one.words);
+  }
+  return found;
+}
+
+std::vector<std::string> Ear::Announcements() const {
+  std::vector<std::string> found;
+  for (const Heard& one : *g_heard) {
+    if (one.announced) found.push_back(one.words);
+  }
+  return found;
 }
 
 }  // namespace wndtest

@@ -113,4 +113,26 @@ struct ShownCursorInfo {
 };
 ShownCursorInfo ShownCursor(const CDialog& dialog);
 
+// What a screen reader is told while an Ear exists: the toolkit's accessibility is switched on
+// and its events are kept here instead of going to a bus. Heard in order: every description
+// change, with the description as it stands when the event goes out, and every announcement
+// (CAccessiblePart::Announce, Say, a readout's text), with its name and text. One at a time;
+// the toolkit's accessibility is off again after it.
+class Ear {
+ public:
+  struct Heard {
+    bool announced;     // an announcement; otherwise a description change
+    const void* about;  // the widget whose description changed; null for an announcement
+    std::string words;  // Latin-1: the new description, or the name and text, one space between
+  };
+  Ear();
+  ~Ear();
+  Ear(const Ear&) = delete;
+  Ear& operator=(const Ear&) = delete;
+  // The descriptions that window's changes brought, in order.
+  std::vector<std::string> DescriptionsOf(const CWnd& window) const;
+  // Every announcement's words, in order.
+  std::vector<std::string> Announcements() const;
+};
+
 }  // namespace wndtest

@@ -233,6 +233,9 @@ class GraphicInterface : public QAccessibleWidget, public QAccessibleImageInterf
     if (t == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Description ? DescriptionOf(widget()) : QAccessibleWidget::text(t);
+  }
   QString imageDescription() const override { return text(QAccessible::Description); }
   QSize imageSize() const override { return widget()->size(); }
   QPoint imagePosition() const override { return rect().topLeft(); }

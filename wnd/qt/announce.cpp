@@ -3,6 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 
 namespace {
 
@@ -45,6 +51,79 @@ void AnnounceToScreenReaders(QWidget* dialogArea, const QString& name, const QSt
   // Shown again (it never hid): what a screen reader takes as a notification appearing.
   QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+}
+
+namespace {
+
+// The object that the accessibility bus names the application by: its bus name and the root.
+struct BusObject {
+  QString service;
+  QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const BusObject& object) {
+  argument.beginStructure();
+  argument << object.service << object.path;
+  argument.endStructure();
+  return argument;
+}
+const QDBusArgument& operator>>(const QDBusArgument& argument, BusObject& object) {
+  argument.beginStructure();
+  argument >> object.service >> object.path;
+  argument.endStructure();
+  return argument;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(BusObject)
+
+namespace {
+
+constexpr char kObjectPaths[] = "/org/a11y/atspi/accessible/";
+
+// As the toolkit's bridge sends an event: from the object's path, on the bridge's own connection
+// to the accessibility bus (named "a11y"), with the application's root as the last argument.
+bool SendDescriptionChange(QWidget* widget, const QString& description) {
+  QDBusConnection bus(QStringLiteral("a11y"));
+  QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+  if (!QAccessible::isActive() || !bus.isConnected() || object == nullptr) return false;
+  static const QMetaType registered = qDBusRegisterMetaType<BusObject>();
+  (void)registered;
+  const QString path = kObjectPaths + QString::number(QAccessible::uniqueId(object));
+  QDBusMessage change = QDBusMessage::createSignal(
+      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+  const BusObject root{bus.baseService(), QDBusObjectPath(kObjectPaths + QStringLiteral("root"))};
+  change << QStringLiteral("accessible-description") << 0 << 0
+         << QVariant::fromValue(QDBusVariant(description)) << QVariant::fromValue(root);
+  return bus.send(change);
+}
+
+// Set on a widget whose description was last said (SayAsDescription): what it says in place of
+// its own until that is set again.
+constexpr char kSaidDescription[] = "fxSaidDescription";
+
+}  // namespace
+
+QString DescriptionOf(const QWidget* widget) {
+  const QVariant said = widget->property(kSaidDescription);
+  return said.isValid() ? said.toString() : widget->accessibleDescription();
+}
+
+bool ForgetSaidDescription(QWidget* widget) {
+  if (!widget->property(kSaidDescription).isValid()) return false;
+  widget->setProperty(kSaidDescription, QVariant());
+  return true;
+}
+
+bool SayAsDescription(QWidget* focused, const QString& words) {
+  QString description = words;
+  if (DescriptionOf(focused) == description) description += u' ';
+  const QVariant before = focused->property(kSaidDescription);
+  focused->setProperty(kSaidDescription, description);
+  if (SendDescriptionChange(focused, description)) return true;
+  focused->setProperty(kSaidDescription, before);
+  return false;
 }
 
 bool IsAnnouncer(const QObject* object) {

@@ -14,6 +14,18 @@
 // while no assistive technology listens.
 void AnnounceToScreenReaders(QWidget* dialogArea, const QString& name, const QString& text);
 
+// Says words as a change of the focused widget's description, which a screen reader speaks as it
+// stands, with nothing in front (Orca 43: its default script's onDescriptionChanged). The event
+// goes out on the accessibility bus with the text itself in its data: the toolkit's bridge
+// (Qt 6.4) puts the object there, which Orca cannot speak. The same words as the description
+// holds get a space at their end (taken off at the next repeat), so that each is a change.
+// False, and nothing changed, while no assistive technology listens on a bus of its own.
+bool SayAsDescription(QWidget* focused, const QString& words);
+// The description a screen reader reads of widget: the words said last, or its own.
+QString DescriptionOf(const QWidget* widget);
+// Its own description again; true if words said stood in its place.
+bool ForgetSaidDescription(QWidget* widget);
+
 // Whether the object is the announcer of a dialog.
 bool IsAnnouncer(const QObject* object);
 // The layer's interface for the announcer, or null for any other object.
