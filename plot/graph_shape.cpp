@@ -58,16 +58,24 @@ std::vector<Run> LevelRunsOf(const GraphTrace& trace, const std::vector<Run>& ru
   return levels;
 }
 
-std::vector<GraphJump> JumpsOf(const GraphTrace& trace, const std::vector<Run>& runs) {
+// The jumps, and whether they and their level runs hold every dot.
+std::vector<GraphJump> JumpsOf(const GraphTrace& trace, const std::vector<Run>& runs,
+                               bool* stepped) {
   const std::vector<Run> levels = LevelRunsOf(trace, runs);
   std::vector<GraphJump> jumps;
+  int dots = 0;
+  for (const Run& run : runs) dots += run.second - run.first + 1;
+  int held = 0;
+  for (const Run& level : levels) held += level.second - level.first + 1;
   for (std::size_t i = 1; i < levels.size(); ++i) {
     const int before = levels[i - 1].second;
     const int after = levels[i].first;
     if (after - before > 2) continue;
     if (SpokenNumber(trace.value[before]) == SpokenNumber(trace.value[after])) continue;
     jumps.push_back({before, after});
+    held += after - before - 1;
   }
+  *stepped = !jumps.empty() && held >= dots;
   return jumps;
 }
 
@@ -113,7 +121,7 @@ std::vector<GraphPole> PolesOf(const GraphTrace& trace, const std::vector<Run>& 
                                double scaleX) {
   std::vector<GraphPole> poles;
   auto add = [&](int twice, int left, int right) {
-    poles.push_back({HalfColumnX(twice, scaleX), left, right, twice / 2});
+    poles.push_back({HalfColumnX(twice, scaleX), left, right, twice / 2, twice});
   };
   for (std::size_t i = 1; i < runs.size(); ++i) {
     const int before = runs[i - 1].second;
@@ -166,54 +174,73 @@ bool IsStraight(const GraphTrace& trace, const Run& run, double scaleX, double* 
   return true;
 }
 
-// Whether the dots repeat after shift columns: each dot's value lies among the values of the
-// dots in the three columns around its partner (the true period falls between two columns),
-// give or take kLevelSpread, and a dot's partner has a dot beside it.
+bool HasValue(const GraphTrace& trace, int c) {
+  return c >= 0 && c < kGraphColumns && trace.kind[c] != ColumnKind::kNoValue;
+}
+
+// Whether the dots repeat after shift columns: each dot's value lies among the values the paint
+// found in the three columns around its partner (the true period falls between two columns; a
+// value just off the plot counts), give or take the cut and the curve between the columns.
 bool RepeatsAfter(const GraphTrace& trace, const Run& span, int shift) {
   for (int c = span.first; c + shift <= span.second; ++c) {
-    const bool here = IsDot(trace, c);
-    if (!here && !IsDot(trace, c + shift)) continue;
-    const int from = here ? c + shift : c;  // the window of the side that must match the dot
-    double low = 0.0;
-    double high = 0.0;
-    bool seen = false;
-    for (int w = from - 1; w <= from + 1; ++w) {
-      if (w < 0 || w >= kGraphColumns || !IsDot(trace, w)) continue;
-      low = seen ? std::fmin(low, trace.value[w]) : trace.value[w];
-      high = seen ? std::fmax(high, trace.value[w]) : trace.value[w];
-      seen = true;
+    for (const int step : {shift, -shift}) {
+      const int dot = step > 0 ? c : c + shift;
+      const int partner = dot + step;
+      // A partner at either end column lacks a neighbour to bracket it: not compared.
+      if (!IsDot(trace, dot) || partner < 1 || partner > kGraphColumns - 2) continue;
+      double low = 0.0;
+      double high = 0.0;
+      bool seen = false;
+      for (int w = partner - 1; w <= partner + 1; ++w) {
+        if (!HasValue(trace, w)) continue;
+        low = seen ? std::fmin(low, trace.value[w]) : trace.value[w];
+        high = seen ? std::fmax(high, trace.value[w]) : trace.value[w];
+        seen = true;
+      }
+      if (!seen) return false;
+      // A crest or trough between the window's columns stands beyond them by up to an eighth of
+      // their second difference; half of it is allowed, and the cut.
+      double tolerance = kLevelSpread;
+      if (HasValue(trace, partner - 1) && HasValue(trace, partner + 1)) {
+        tolerance += std::fabs(trace.value[partner - 1] - 2.0 * trace.value[partner] +
+                               trace.value[partner + 1]) / 2.0;
+      }
+      const double v = trace.value[dot];
+      if (v < low - tolerance || v > high + tolerance) return false;
     }
-    if (!seen) return false;
-    const double v = here ? trace.value[c] : trace.value[c + shift];
-    if (v < low - kLevelSpread || v > high + kLevelSpread) return false;
   }
   return true;
 }
 
-// The features a period is measured on, each list left to right, in half columns: where the
-// graph goes up through 0 and down through 0, its highs, its lows and its poles.
-std::vector<std::vector<int>> FeaturesOf(const GraphTrace& trace, const GraphShape& shape) {
-  std::vector<std::vector<int>> features(5);
+// The features a period is measured on, each list left to right, in columns: where the graph
+// goes up through 0 and down through 0 (between two dots, where the line between them meets 0),
+// its highs, its lows and its poles.
+std::vector<std::vector<double>> FeaturesOf(const GraphTrace& trace, const GraphShape& shape) {
+  std::vector<std::vector<double>> features(5);
   for (int c = 1; c < kGraphColumns; ++c) {
     if (!IsDot(trace, c - 1) || !IsDot(trace, c)) continue;
     const double before = trace.value[c - 1];
     const double v = trace.value[c];
-    if (before < 0.0 && v >= 0.0) features[0].push_back(2 * c);
-    if (before > 0.0 && v <= 0.0) features[1].push_back(2 * c);
+    const bool up = before < 0.0 && v >= 0.0;
+    if (!up && !(before > 0.0 && v <= 0.0)) continue;
+    features[up ? 0 : 1].push_back(c - 1 + before / (before - v));
   }
-  for (const GraphTurn& turn : shape.turns) features[turn.high ? 2 : 3].push_back(2 * turn.column);
-  for (const GraphPole& pole : shape.poles) features[4].push_back(2 * pole.column);
+  for (const GraphTurn& turn : shape.turns) features[turn.high ? 2 : 3].push_back(turn.column);
+  for (const GraphPole& pole : shape.poles) {
+    features[4].push_back(pole.twice / 2.0);
+  }
   return features;
 }
 
-// The period in columns measured on the features that occur most often (at least twice), or 0.
+// The period in columns, measured on the features that occur most often (at least twice), or 0.
 double PeriodOf(const GraphTrace& trace, const std::vector<Run>& runs, const GraphShape& shape) {
-  const std::vector<int>* most = nullptr;
-  for (const auto& list : FeaturesOf(trace, shape)) {
+  const std::vector<std::vector<double>> features = FeaturesOf(trace, shape);
+  const std::vector<double>* most = nullptr;
+  for (const auto& list : features) {
     if (list.size() >= 2 && (most == nullptr || list.size() > most->size())) most = &list;
   }
   if (most == nullptr) return 0.0;
-  const double spacing = (most->back() - most->front()) / 2.0 / (most->size() - 1);
+  const double spacing = (most->back() - most->front()) / static_cast<double>(most->size() - 1);
   const Run span{runs.front().first, runs.back().second};
   if (span.second - span.first < 2.0 * spacing) return 0.0;  // not seen twice over
   return RepeatsAfter(trace, span, static_cast<int>(std::lround(spacing))) ? spacing : 0.0;
@@ -226,7 +253,7 @@ GraphShape ShapeOf(const GraphTrace& trace, double scaleX) {
   const std::vector<Run> runs = RunsOf(trace);
   if (runs.empty()) return shape;
   for (const Run& run : runs) AddTurns(trace, run, shape.turns);
-  shape.jumps = JumpsOf(trace, runs);
+  shape.jumps = JumpsOf(trace, runs, &shape.stepped);
   shape.poles = PolesOf(trace, runs, scaleX);
   shape.monotone = MonotoneOf(trace, runs, shape);
   shape.straight = runs.size() == 1 && IsStraight(trace, runs.front(), scaleX, &shape.slope);

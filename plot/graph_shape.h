@@ -11,11 +11,12 @@
 // Every value the paint computed was cut to five decimals, truncated, at each reduction step, so
 // one quantity computed two ways can differ by a few of these cuts.
 constexpr double kValueCut = 1e-5;
-// Two dots are level when their values differ by at most this: four cuts, as many as the few
-// steps of a short formula can pile up. A real slope shows more than that between two columns
-// unless it is below about kLevelSpread * 32 * scaleX per unit (0.001 at 7 cm); such a slope the
-// dots cannot tell from a level line.
-constexpr double kLevelSpread = 4 * kValueCut;
+// Two dots are level when their values differ by at most this: ten cuts. The steps of a short
+// formula pile up their cuts (sin(x)^2+cos(x)^2 gives values from 0.99995 to 1, and neighbouring
+// columns differ by up to 0.00005), and the dots must not turn on that noise. A real slope shows
+// more than this between two columns unless it is below kLevelSpread * 32 * scaleX per unit
+// (0.0032 at 1 cm, 0.022 at 7 cm); such a slope the dots cannot tell from a level line.
+constexpr double kLevelSpread = 10 * kValueCut;
 
 // A turning point: a dot higher (lower) than every dot of its run since the last turn, after
 // which the graph falls (rises) by more than kLevelSpread before it comes back above (below) it.
@@ -46,12 +47,16 @@ struct GraphPole {
   int left;  // +1 toward plus infinity as x nears it from the left, -1 minus, 0 not seen
   int right;  // +1 from plus infinity on the right, -1 from minus infinity, 0 not seen
   int column;  // the column nearest the pole
+  int twice;   // twice its column
 };
 
 struct GraphShape {
   std::vector<GraphTurn> turns;  // left to right
   std::vector<GraphJump> jumps;
   std::vector<GraphPole> poles;
+  // Every dot stands on a level run of a jump or between the two ends of one: the graph is
+  // level pieces and the jumps between them.
+  bool stepped = false;
   // The whole graph rises (+1) or falls (-1) where it has dots, with no turn and no jump; 0
   // otherwise.
   int monotone = 0;
