@@ -208,14 +208,13 @@ std::string OpeningWords(const GraphTrace& trace, const GraphShape& shape,
 }
 
 // The shape, from left to right, or "" when it has nothing to add to the facts.
-std::string ShapeWords(const GraphTrace& trace, const GraphShape& shape, const GraphFacts& facts,
-                       double scaleX) {
+std::string ShapeWords(const GraphTrace& trace, const GraphShape& shape,
+                       std::vector<ShapePlace> places, const GraphFacts& facts, double scaleX) {
   if (shape.straight) {
     return Words(phrase::kStraightLine, shape.slope > 0.0 ? phrase::kRising : phrase::kFalling) +
            ' ' + Words(SpokenNumber(std::fabs(shape.slope)).c_str(), phrase::kForEachUnit);
   }
   std::vector<std::string> parts;
-  std::vector<ShapePlace> places = ShapePlaces(shape);
   int more = 0;
   if (shape.period > 0.0) {
     // One period tells the rest: its places, but for the turns the lowest and highest name.
@@ -245,9 +244,9 @@ std::string ShapeWords(const GraphTrace& trace, const GraphShape& shape, const G
 }
 
 // Whether the shape's words say the lowest (highest) place already: the only one, at a turn said.
-bool ShapeSaysExtreme(const GraphShape& shape, const GraphFacts& facts, double scaleX, bool high) {
+bool ShapeSaysExtreme(const GraphShape& shape, const std::vector<ShapePlace>& places,
+                      const GraphFacts& facts, double scaleX, bool high) {
   if (shape.period > 0.0) return false;
-  const std::vector<ShapePlace> places = ShapePlaces(shape);
   const int said = std::min<int>(kShapePlacesSaid, static_cast<int>(places.size()));
   for (int i = 0; i < said; ++i) {
     const GraphTurn* turn = places[i].turn;
@@ -294,12 +293,13 @@ std::string GraphWords(int slot) {
     add(Words(phrase::kLevelAt, SpokenNumber(facts.lowest)));
   } else {
     const GraphShape shape = ShapeOf(trace, scaleX);
-    const std::string shapeWords = ShapeWords(trace, shape, facts, scaleX);
+    const std::vector<ShapePlace> places = ShapePlaces(shape);
+    const std::string shapeWords = ShapeWords(trace, shape, places, facts, scaleX);
     if (!shapeWords.empty()) add(shapeWords);
-    if (!shape.stepped && !ShapeSaysExtreme(shape, facts, scaleX, false)) {
+    if (!shape.stepped && !ShapeSaysExtreme(shape, places, facts, scaleX, false)) {
       add(ExtremeWords(phrase::kLowest, facts.lowest, facts.lowestX, facts.lowestCount, facts));
     }
-    if (!shape.stepped && !ShapeSaysExtreme(shape, facts, scaleX, true)) {
+    if (!shape.stepped && !ShapeSaysExtreme(shape, places, facts, scaleX, true)) {
       add(ExtremeWords(phrase::kHighest, facts.highest, facts.highestX, facts.highestCount,
                        facts));
     }

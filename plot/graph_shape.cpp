@@ -13,6 +13,7 @@ bool IsDot(const GraphTrace& trace, int c) { return trace.kind[c] == ColumnKind:
 
 std::vector<Run> RunsOf(const GraphTrace& trace) {
   std::vector<Run> runs;
+  runs.reserve(8);
   for (int c = 0; c < kGraphColumns; ++c) {
     if (!IsDot(trace, c)) continue;
     if (runs.empty() || runs.back().second != c - 1) runs.emplace_back(c, c);
@@ -234,6 +235,8 @@ std::vector<std::vector<double>> FeaturesOf(const GraphTrace& trace, const Graph
 
 // The period in columns, measured on the features that occur most often (at least twice), or 0.
 double PeriodOf(const GraphTrace& trace, const std::vector<Run>& runs, const GraphShape& shape) {
+  // Seen twice over, a graph that is not level turns twice, or has two poles, at least.
+  if (shape.turns.size() < 2 && shape.poles.size() < 2) return 0.0;
   const std::vector<std::vector<double>> features = FeaturesOf(trace, shape);
   const std::vector<double>* most = nullptr;
   for (const auto& list : features) {
@@ -256,7 +259,7 @@ GraphShape ShapeOf(const GraphTrace& trace, double scaleX) {
   shape.jumps = JumpsOf(trace, runs, &shape.stepped);
   shape.poles = PolesOf(trace, runs, scaleX);
   shape.monotone = MonotoneOf(trace, runs, shape);
-  shape.straight = runs.size() == 1 && IsStraight(trace, runs.front(), scaleX, &shape.slope);
+  shape.straight = runs.size() == 1 && shape.monotone != 0 && IsStraight(trace, runs.front(), scaleX, &shape.slope);
   const double period = PeriodOf(trace, runs, shape);
   shape.period = period / (scaleX * kPixelsPerCm);
   return shape;
