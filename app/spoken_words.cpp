@@ -103,11 +103,14 @@ std::string PlaceWords(const WalkPosition& at, double scaleX) {
   const bool dot = trace.kind[column] == ColumnKind::kDot;
   if (column == kGraphHalfWidth && dot) add(phrase::kMeetsYAxis);
   for (int slot : OtherTracedGraphs(trace)) {
-    if (Has(MeetingsOf(trace, TraceOf(slot)), column)) add(Words(phrase::kMeets, FormulaText(slot)));
+    if (Has(MeetingsOf(trace, TraceOf(slot)), column)) {
+      add(Words(phrase::kMeets, FormulaText(slot)));
+    }
   }
   for (const auto& gap : places.gaps) {
     if (column != gap.first && column != gap.second) continue;
-    add(Words(phrase::kNoPoints, GapWords(ColumnX(gap.first, scaleX), ColumnX(gap.second, scaleX))));
+    const std::string gapWords = GapWords(ColumnX(gap.first, scaleX), ColumnX(gap.second, scaleX));
+    add(Words(phrase::kNoPoints, gapWords));
   }
   return words;
 }
@@ -177,8 +180,8 @@ std::string PoleWords(const GraphPole& pole) {
     words += ' ' + Words(nears.c_str(), phrase::kFromTheLeft);
   }
   if (pole.right == 0) return words;
-  const std::string comes =
-      Words(phrase::kComes, pole.right > 0 ? phrase::kFromPlusInfinity : phrase::kFromMinusInfinity);
+  const char* from = pole.right > 0 ? phrase::kFromPlusInfinity : phrase::kFromMinusInfinity;
+  const std::string comes = Words(phrase::kComes, from);
   if (pole.left == 0) return comes + ' ' + Words(nears.c_str(), phrase::kFromTheRight);
   return words + phrase::kClause + Words(comes.c_str(), phrase::kOnTheRight);
 }
@@ -234,7 +237,9 @@ std::string ShapeWords(const GraphTrace& trace, const GraphShape& shape,
   for (int i = 0; i < said; ++i) parts.push_back(ShapePlaceWords(trace, places[i], facts, scaleX));
   std::string words;
   for (const std::string& part : parts) words += (words.empty() ? "" : phrase::kClause) + part;
-  if (more > 0) return words + ' ' + Words(phrase::kAnd, std::to_string(more)) + ' ' + phrase::kMore;
+  if (more > 0) {
+    return words + ' ' + Words(phrase::kAnd, std::to_string(more)) + ' ' + phrase::kMore;
+  }
   const bool endsOnTurn = said > 0 && places[said - 1].turn != nullptr && shape.period == 0.0;
   if (endsOnTurn) {
     words += phrase::kClause + Words(phrase::kThen, places[said - 1].turn->high ? phrase::kFalls

@@ -259,7 +259,8 @@ GraphShape ShapeOf(const GraphTrace& trace, double scaleX) {
   shape.jumps = JumpsOf(trace, runs, &shape.stepped);
   shape.poles = PolesOf(trace, runs, scaleX);
   shape.monotone = MonotoneOf(trace, runs, shape);
-  shape.straight = runs.size() == 1 && shape.monotone != 0 && IsStraight(trace, runs.front(), scaleX, &shape.slope);
+  shape.straight = runs.size() == 1 && shape.monotone != 0 &&
+                   IsStraight(trace, runs.front(), scaleX, &shape.slope);
   const double period = PeriodOf(trace, runs, shape);
   shape.period = period / (scaleX * kPixelsPerCm);
   return shape;

@@ -120,7 +120,8 @@ const GraphCase kGraphCases[] = {
     // The first three places, then how many more; troughs and crests that sound alike are
     // each a place of the lowest and the highest.
     {"many_zeros", "sin(4*x)", 1.0, "1 cm",
-     ": from x -7.25 to 7.21, repeats every 1.57, lowest -0.99 at x -6.68, -5.09, -3.53 and 6 more, "
+     ": from x -7.25 to 7.21, repeats every 1.57, "
+     "lowest -0.99 at x -6.68, -5.09, -3.53 and 6 more, "
      "highest 0.99 at x -5.87, -4.31, -2.75 and 6 more, "
      "crosses the x axis at -7.06, -6.28, -5.5 and 16 more"},
     // Two troughs of equal sound, each named at its own lowest dot.
@@ -297,7 +298,7 @@ TEST_P(GraphShapeWordsTest, SaysTheShapeTheDotsShow) {
   const ShapeCase& c = GetParam();
   EXPECT_EQ(Said(1.0, "1 cm", 1.0, "1 cm"),
             std::string(c.atOneByOne) + ". Mashtab X 1 cm, Mashtab Y 1 cm");
-  EXPECT_EQ(Said(2.0, "2 cm", 0.5, "0.5 cm"),
+  EXPECT_EQ(Said(2.0, "2 cm", 0.5, "0.5 "),  // the list's "0.5 cm", as stored
             std::string(c.atTwoByHalf) + ". Mashtab X 2 cm, Mashtab Y 0.5 cm");
 }
 
@@ -334,7 +335,8 @@ TEST(PlaceWords, TheShapesStopsSayWhatTheyAre) {
   EXPECT_EQ(StepWords(at, true), "x 2, F(x)=x^2 4, meets F(x)=x+2");
   at.column = 232;
   EXPECT_EQ(StepWords(at, true),
-            "x 0, F(x)=x^2 0, a low, lowest, crosses the x axis, meets the y axis, meets F(x)=x^3-x");
+            "x 0, F(x)=x^2 0, a low, lowest, crosses the x axis, meets the y axis, "
+            "meets F(x)=x^3-x");
   ResetFormulaListState();
   ForgetTraces();
 }
