@@ -38,10 +38,11 @@ struct GraphJump {
 };
 
 // Where the graph runs off the plot toward infinity at a gap: from the dot beside the gap, its
-// values beyond the plot grow in size, each step at least as large as the one before (give or
-// take kLevelSpread), up to a column without a value or a change of sign (the pole). Both
-// together tell a pole from a hump that leaves the plot and comes back (it turns) and from a
-// steep straight line (its steps do not grow).
+// values beyond the plot grow in size, no step smaller than the one before (give or take
+// kLevelSpread) and, over two steps or more, the last larger than the first, up to a column
+// without a value or a change of sign (the pole). This tells a pole from a hump that leaves the
+// plot and comes back (its values shrink again) and from a steep straight line (its steps stay
+// alike).
 struct GraphPole {
   double x;  // where it is: the column without a value, or halfway across the change of sign
   int left;  // +1 toward plus infinity as x nears it from the left, -1 minus, 0 not seen
@@ -54,8 +55,8 @@ struct GraphShape {
   std::vector<GraphTurn> turns;  // left to right
   std::vector<GraphJump> jumps;
   std::vector<GraphPole> poles;
-  // Every dot stands on a level run of a jump or between the two ends of one: the graph is
-  // level pieces and the jumps between them.
+  // The graph has jumps, and every dot stands on a level run (kLevelRunDots or more) or between
+  // the two ends of a jump: it is level pieces and the jumps between them.
   bool stepped = false;
   // The whole graph rises (+1) or falls (-1) where it has dots, with no turn and no jump; 0
   // otherwise.
@@ -64,8 +65,10 @@ struct GraphShape {
   // y units per x unit, to five decimals.
   bool straight = false;
   double slope = 0.0;
-  // The visible graph repeats every period x units, seen at least twice over; 0 when it is not
-  // seen to repeat.
+  // The visible graph repeats every period x units; 0 when it is not seen to. Measured on the
+  // features it has most of (at least two of one kind: crossings of 0 upward, downward, highs,
+  // lows, poles), when its dots span two periods at least and each dot's value lies among the
+  // values around its partner one period on.
   double period = 0.0;
 };
 
