@@ -310,9 +310,7 @@ void CPlotDlg::OnSoundEvent(UINT event, LPARAM sound) {
   if (event == static_cast<UINT>(AudioEvent::kNoOutput)) {
     // Said once, in place of what the key that found no output was saying, which follows.
     m_sound->Stop();
-    std::string words = kNoSoundOutputWords;
-    if (m_walking) words += ". " + StepWords(m_walk, false);
-    m_plotPart.Say(words.c_str());
+    m_plotPart.Say(NoSoundOutputWords(m_walking ? &m_walk : nullptr).c_str());
   } else if (m_sound->SweepEnded(static_cast<std::uint64_t>(sound), &column) && m_walking) {
     WalkTo(column);
   }

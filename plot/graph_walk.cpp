@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plot/graph_shape.h"
 #include "plot/plot_band.h"
 #include "plot/plot_geometry.h"
 
@@ -21,6 +22,19 @@ int NearestStop(const GraphTrace& trace, int column, int step) {
 }
 
 }  // namespace
+
+std::vector<int> OtherTracedGraphs(const GraphTrace& trace) {
+  std::vector<int> slots;
+  bool traced = false;
+  for (int slot = 0; slot < TracedGraphCount(); ++slot) {
+    if (&TraceOf(slot) == &trace) {
+      traced = true;
+    } else {
+      slots.push_back(slot);
+    }
+  }
+  return traced ? slots : std::vector<int>{};
+}
 
 int MoveAlong(const GraphTrace* trace, int column, WalkMove move) {
   column = Clamp(column);
@@ -55,6 +69,12 @@ std::vector<int> StopsOf(const GraphTrace& trace) {
   for (const auto& gap : places.gaps) {
     stops.push_back(gap.first);
     stops.push_back(gap.second);
+  }
+  for (const GraphTurn& turn : ShapeOf(trace, TracedScaleX()).turns) stops.push_back(turn.column);
+  if (trace.kind[kGraphHalfWidth] == ColumnKind::kDot) stops.push_back(kGraphHalfWidth);
+  for (int slot : OtherTracedGraphs(trace)) {
+    const std::vector<int> meets = MeetingsOf(trace, TraceOf(slot));
+    stops.insert(stops.end(), meets.begin(), meets.end());
   }
   std::sort(stops.begin(), stops.end());
   stops.erase(std::unique(stops.begin(), stops.end()), stops.end());

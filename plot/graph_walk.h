@@ -33,8 +33,12 @@ int MoveAlong(const GraphTrace* trace, int column, WalkMove move);
 
 // The columns where a place move stops, left to right, each once: the first and the last dot,
 // where the graph meets the x axis, its lowest and highest places, and the first and the last
-// column of each gap, as the plot's description names them (all of them, not only the first).
+// column of each gap, as the plot's description names them (all of them, not only the first);
+// its turning points (GraphShape); its dot on the y axis; and, when trace is one of the latest
+// paint's, where it meets each other graph of that paint.
 std::vector<int> StopsOf(const GraphTrace& trace);
+// The latest paint's other graphs, when trace is one of them (else none).
+std::vector<int> OtherTracedGraphs(const GraphTrace& trace);
 
 // The pixel of the client where the crosshair stands in column: the dot the paint put there for
 // trace, or the x axis where it put none (no trace, no value, a value off the plot band). The
