@@ -97,7 +97,9 @@ class GatedSink : public AudioSink {
 
 class AudioOutputTest : public testing::Test {
  protected:
-  AudioOutputTest() : output_(Opener()) { Listen(output_); }
+  // The quit time is long: the stand-in's writes end when interrupted, and a worker left
+  // behind would outlive the stand-in.
+  AudioOutputTest() : output_(Opener(), Timing(std::chrono::seconds(20))) { Listen(output_); }
   ~AudioOutputTest() override { server_.Allow(1000000); }  // let the worker end
 
   SinkOpener Opener() {
@@ -120,12 +122,16 @@ class AudioOutputTest : public testing::Test {
   static std::chrono::steady_clock::time_point RetryClock() {
     return std::chrono::steady_clock::time_point(std::chrono::seconds(retryClockSeconds.load()));
   }
-  // An output with short times, for the rules that take time, and the test's retry clock.
-  std::unique_ptr<AudioOutput> Quick() {
+  static AudioTiming Timing(std::chrono::milliseconds quit) {
     AudioTiming timing;
+    timing.quit = quit;
+    return timing;
+  }
+  // An output with a short idle time and the test's retry clock.
+  std::unique_ptr<AudioOutput> Quick(std::chrono::milliseconds quit = std::chrono::seconds(20)) {
+    AudioTiming timing = Timing(quit);
     timing.idle = std::chrono::milliseconds(30);
     timing.retry = std::chrono::seconds(1);
-    timing.quit = std::chrono::milliseconds(30);
     timing.now = RetryClock;
     auto output = std::make_unique<AudioOutput>(Opener(), timing);
     Listen(*output);
@@ -190,7 +196,8 @@ TEST_F(AudioOutputTest, ATonePlaysWholeAndItsEndIsReported) {
 TEST_F(AudioOutputTest, ANewToneCutsTheOldWithAFadeAndTonesNeverQueue) {
   output_.Play(Constant(0.5f, 100000));
   server_.Allow(2);
-  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks == 2; }));
+  // The worker waits in its third write: the tones below all come while it does.
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks == 2 && server_.writes == 3; }));
   output_.Play(Constant(0.333f, 1000));  // values that no fade step takes
   output_.Play(Constant(0.111f, 1000));
   const std::uint64_t last = output_.Play(Constant(-0.25f, 1000));
@@ -329,7 +336,8 @@ TEST_F(AudioOutputTest, TheEndInterruptsAStuckWriteAndNeverCallsTheListenerAfter
       server_.stuck = true;
       server_.writes = server_.interrupts = server_.closed = 0;
     }
-    auto output = Quick();
+    // Waited for until it ends when interruptible, else for a short time only.
+    auto output = Quick(interruptible ? std::chrono::seconds(20) : std::chrono::milliseconds(30));
     output->Play(Constant(0.5f, 1000));
     ASSERT_TRUE(server_.WaitFor([&] { return server_.writes > 0; }));
     output.reset();
