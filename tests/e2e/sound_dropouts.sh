@@ -18,8 +18,10 @@ snd_require_tools
 e2e_begin "${E2E_WORK_DIR:-$(mktemp -d)}"
 snd_start_server
 snd_record_start "$E2E_DIR/all.raw"
+busy_pids=()
 for ((i = 0; i < busy; i++)); do
   yes >/dev/null &
+  busy_pids+=($!)
   e2e_track $!
 done
 for ((i = 0; i < sweeps; i++)); do
@@ -27,6 +29,7 @@ for ((i = 0; i < sweeps; i++)); do
   sleep 0.5  # the pause that tells one sweep from the next
 done
 snd_record_stop
+for pid in "${busy_pids[@]}"; do e2e_stop "$pid"; done
 "$track" "$E2E_DIR/all.raw" 5 >"$E2E_DIR/all.track"
 awk '$2 == "silence" { quiet += 5; next }
   { if (heard && quiet >= 10 && quiet < 300) { gaps++; printf "  gap of %d ms at %d ms\n", quiet, $1 }
