@@ -1,6 +1,7 @@
 // The sound output's costs: from Play() to the first frame written to the sound server (a tone
-// after silence, and a tone that cuts one playing), with what the server then holds before the
-// device; and, with no server, what the output costs the program's start (constructing it) and
+// after silence, a tone that cuts one playing, and a tone after a pause of 5 s, by which the
+// output has closed its stream and must connect again), with what the server then holds before
+// the device; and, with no server, what the output costs the program's start (constructing it) and
 // how long the worker takes to find that there is none (off the caller's thread).
 // The server: PULSE_SERVER (tests/e2e/sound_lib.sh starts one); without it the first two skip.
 #include <benchmark/benchmark.h>
@@ -21,13 +22,15 @@ using Clock = std::chrono::steady_clock;
 class TimedSink : public AudioSink {
  public:
   explicit TimedSink(std::unique_ptr<AudioSink> sink) : sink_(std::move(sink)) {}
+  // The time is taken when the server has the block (after a connection that the write makes).
   bool Write(const float* frames, std::size_t count) override {
-    lastWrite.store(Clock::now().time_since_epoch().count());
     const bool ok = sink_->Write(frames, count);
+    lastWrite.store(Clock::now().time_since_epoch().count());
     pending.store(sink_->PendingFrames());
     return ok;
   }
   std::int64_t PendingFrames() override { return sink_->PendingFrames(); }
+  void Interrupt() override { sink_->Interrupt(); }
   static inline std::atomic<Clock::rep> lastWrite{0};
   static inline std::atomic<std::int64_t> pending{0};
 
@@ -45,9 +48,11 @@ std::vector<float> Tone() {
   return StepTone(GraphSound(columns, SoundRange{-5.0, 5.0}), 232, -1, kAudioSampleRate);
 }
 
-// Play() to the first write of its frames; cutting: while a long sound plays.
+// Play() to the first write of its frames; 1: cutting a long sound that plays; 2: after a pause
+// of 5 s.
 void BM_PlayToFirstWrite(benchmark::State& state) {
   const bool cutting = state.range(0) == 1;
+  const bool paused = state.range(0) == 2;
   AudioOutput output(OpenTimed);
   const std::vector<float> tone = Tone();
   output.Play(tone);
@@ -63,7 +68,7 @@ void BM_PlayToFirstWrite(benchmark::State& state) {
       std::this_thread::sleep_for(std::chrono::milliseconds(60));
     } else {
       while (output.Playing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(paused ? 5000 : 20));
     }
     const Clock::rep before = Clock::now().time_since_epoch().count();
     output.Play(tone);
@@ -78,6 +83,8 @@ void BM_PlayToFirstWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayToFirstWrite)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(40);
+BENCHMARK(BM_PlayToFirstWrite)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 // With no server: constructing the output (what the program's start pays).
 void BM_ConstructWithoutServer(benchmark::State& state) {

@@ -2,7 +2,8 @@
 # Builds fxplot and runs every test: the unit, dialog and end-to-end suites (the latter on Xvfb,
 # under openbox, and on Wayland under Weston), every unit test (all but the end-to-end label)
 # again in a Debug build, with assertions on, under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the evaluator's fuzz target for a bounded time with its dictionary,
+# UndefinedBehaviorSanitizer, the tests of what crosses threads (the sound output's worker, and
+# messages posted to a dialog) under ThreadSanitizer, the evaluator's fuzz target for a bounded time with its dictionary,
 # and a build from a clean copy as a user would make it with a test-only package missing. Every
 # part is asked for explicitly: a missing package fails the configure, and a skipped test fails
 # the run.
@@ -30,6 +31,18 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=off
   ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure -j "$jobs" |
   tee build-sanitize/ctest.log
 no_skips build-sanitize/ctest.log
+
+echo "== thread sanitizer build: the sound output and the messages posted across threads"
+# Only these tests: the toolkit's own code is not built for ThreadSanitizer, and its event queue's
+# handover of a posted message is left out by tools/tsan.supp (the reasons are there).
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFX_SANITIZE_THREAD=ON \
+  -DFX_SANITIZE=OFF -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target audio_tests wnd_tests
+export TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp"
+build-tsan/tests/audio/audio_tests --gtest_brief=1
+QT_QPA_PLATFORM=offscreen build-tsan/tests/wnd/wnd_tests --gtest_filter='PostMessage.*' \
+  --gtest_brief=1
+unset TSAN_OPTIONS
 
 echo "== fuzzing the evaluator for ${fuzz_seconds} s"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

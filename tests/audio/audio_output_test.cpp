@@ -1,10 +1,13 @@
 // The output's rules, against a stand-in for the server that lets the test say when each block
 // may be written: no server is said once, a new sound cuts the old with a fade, sounds never
-// queue, a stop cuts at once, a stream runs until its source ends, the off switch.
+// queue, a stop cuts at once, a stream runs until its source ends, the off switch; a server that
+// fails is said once per outage and found again when it is back, the sink is let go of when idle,
+// and the output's end neither waits on a stuck sink nor calls its listener afterwards.
 #include "audio/audio_output.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -24,6 +27,12 @@ struct Server {
   int allowed = 0;              // blocks that may still be written
   int opened = 0;
   int closed = 0;
+  bool down = false;         // the opener finds no server
+  bool failing = false;      // writes fail (the server went away or missed a deadline)
+  bool stuck = false;        // writes wait, whatever is allowed, until interrupted
+  bool interruptible = true;  // Interrupt ends a wait
+  int interrupts = 0;
+  int writes = 0;  // calls of Write begun
   std::vector<std::pair<AudioEvent, std::uint64_t>> events;
 
   // Waits until ready() holds, at most 20 s; false if it never did.
@@ -61,7 +70,12 @@ class GatedSink : public AudioSink {
   }
   bool Write(const float* frames, std::size_t count) override {
     std::unique_lock<std::mutex> lock(server_.mutex);
-    server_.changed.wait(lock, [&] { return server_.allowed > 0; });
+    ++server_.writes;
+    server_.changed.notify_all();
+    server_.changed.wait(lock, [&] {
+      return interrupted_ || server_.failing || (server_.allowed > 0 && !server_.stuck);
+    });
+    if (interrupted_ || server_.failing) return false;
     --server_.allowed;
     for (std::size_t i = 0; i < count; ++i) server_.received.push_back(frames[2 * i]);
     ++server_.blocks;
@@ -69,27 +83,69 @@ class GatedSink : public AudioSink {
     return true;
   }
   std::int64_t PendingFrames() override { return kServerHolds; }
+  void Interrupt() override {
+    std::lock_guard<std::mutex> lock(server_.mutex);
+    ++server_.interrupts;
+    interrupted_ = server_.interruptible;
+    server_.changed.notify_all();
+  }
 
  private:
   Server& server_;
+  bool interrupted_ = false;  // under server_.mutex
 };
 
 class AudioOutputTest : public testing::Test {
  protected:
-  AudioOutputTest()
-      : output_([this]() -> std::unique_ptr<AudioSink> {
-          std::lock_guard<std::mutex> lock(server_.mutex);
-          ++server_.opened;
-          if (noServer_) return nullptr;
-          return std::make_unique<GatedSink>(server_);
-        }) {
-    output_.SetListener([this](AudioEvent event, std::uint64_t sound) {
+  // The quit time is long: the stand-in's writes end when interrupted, and a worker left
+  // behind would outlive the stand-in.
+  AudioOutputTest() : output_(Opener(), Timing(std::chrono::seconds(20))) { Listen(output_); }
+  ~AudioOutputTest() override { server_.Allow(1000000); }  // let the worker end
+
+  SinkOpener Opener() {
+    return [this]() -> std::unique_ptr<AudioSink> {
+      std::lock_guard<std::mutex> lock(server_.mutex);
+      ++server_.opened;
+      if (noServer_ || server_.down) return nullptr;
+      return std::make_unique<GatedSink>(server_);
+    };
+  }
+  void Listen(AudioOutput& output) {
+    output.SetListener([this](AudioEvent event, std::uint64_t sound) {
       std::lock_guard<std::mutex> lock(server_.mutex);
       server_.events.emplace_back(event, sound);
       server_.changed.notify_all();
     });
   }
-  ~AudioOutputTest() override { server_.Allow(1000000); }  // let the worker end
+  // The clock of the retry time, which the test moves on.
+  static inline std::atomic<int> retryClockSeconds{0};
+  static std::chrono::steady_clock::time_point RetryClock() {
+    return std::chrono::steady_clock::time_point(std::chrono::seconds(retryClockSeconds.load()));
+  }
+  static AudioTiming Timing(std::chrono::milliseconds quit) {
+    AudioTiming timing;
+    timing.quit = quit;
+    return timing;
+  }
+  // An output with a short idle time and the test's retry clock.
+  std::unique_ptr<AudioOutput> Quick(std::chrono::milliseconds quit = std::chrono::seconds(20)) {
+    AudioTiming timing = Timing(quit);
+    timing.idle = std::chrono::milliseconds(30);
+    timing.retry = std::chrono::seconds(1);
+    timing.now = RetryClock;
+    auto output = std::make_unique<AudioOutput>(Opener(), timing);
+    Listen(*output);
+    return output;
+  }
+  void Set(bool Server::*flag, bool value) {
+    std::lock_guard<std::mutex> lock(server_.mutex);
+    server_.*flag = value;
+    server_.changed.notify_all();
+  }
+  std::size_t Events() {
+    std::lock_guard<std::mutex> lock(server_.mutex);
+    return server_.events.size();
+  }
 
   static std::vector<float> Constant(float value, int frames) {
     return std::vector<float>(2 * static_cast<std::size_t>(frames), value);
@@ -140,7 +196,8 @@ TEST_F(AudioOutputTest, ATonePlaysWholeAndItsEndIsReported) {
 TEST_F(AudioOutputTest, ANewToneCutsTheOldWithAFadeAndTonesNeverQueue) {
   output_.Play(Constant(0.5f, 100000));
   server_.Allow(2);
-  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks == 2; }));
+  // The worker waits in its third write: the tones below all come while it does.
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.blocks == 2 && server_.writes == 3; }));
   output_.Play(Constant(0.333f, 1000));  // values that no fade step takes
   output_.Play(Constant(0.111f, 1000));
   const std::uint64_t last = output_.Play(Constant(-0.25f, 1000));
@@ -213,6 +270,122 @@ TEST_F(AudioOutputTest, TheOffSwitchSilencesAndDisconnects) {
   ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
   std::lock_guard<std::mutex> lock(server_.mutex);
   EXPECT_EQ(server_.opened, 2);
+}
+
+// A server that is not there, or that fails in the middle of a sound (a missed deadline is such
+// a failure): one "no output" for the outage, sounds dropped for the retry time, then tried again
+// at the next sound without a second word; when the server is back, sounds play again.
+TEST_F(AudioOutputTest, AFailingServerIsSaidOncePerOutageAndFoundAgain) {
+  for (bool Server::*failure : {&Server::down, &Server::failing}) {
+    server_.events.clear();
+    auto output = Quick();
+    Set(failure, true);
+    server_.Allow(2);
+    ASSERT_NE(output->Play(Constant(0.5f, 100000)), 0u);
+    ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
+    EXPECT_TRUE(output->NoOutput());
+    EXPECT_EQ(output->Play(Constant(0.5f, 1000)), 0u);  // within the retry time: dropped
+    // After it, the next sound tries again, and fails without a word.
+    ++retryClockSeconds;
+    EXPECT_FALSE(output->NoOutput());
+    const int opened = server_.opened;
+    ASSERT_NE(output->Play(Constant(0.5f, 1000)), 0u);
+    ASSERT_TRUE(Eventually([&] { return output->NoOutput(); }));
+    EXPECT_EQ(server_.opened, opened + 1);  // tried anew
+    // Back: the next sound after the retry time plays to its end.
+    Set(failure, false);
+    ++retryClockSeconds;
+    EXPECT_FALSE(output->NoOutput());
+    server_.Allow(1000);
+    const std::uint64_t tone = output->Play(Constant(0.25f, 1000));
+    ASSERT_TRUE(server_.WaitFor([&] { return server_.events.size() >= 2; }));
+    std::lock_guard<std::mutex> lock(server_.mutex);
+    EXPECT_EQ(server_.events.size(), 2u);
+    EXPECT_EQ(server_.events[0], std::make_pair(AudioEvent::kNoOutput, std::uint64_t{0}));
+    EXPECT_EQ(server_.events[1], std::make_pair(AudioEvent::kFinished, tone));
+  }
+}
+
+// Idle for the idle time after a sound's end or its stop: the sink is closed; the next sound
+// opens it again.
+TEST_F(AudioOutputTest, TheSinkIsClosedWhenIdleAndOpenedAgainByTheNextSound) {
+  auto output = Quick();
+  server_.Allow(1000000);
+  output->Play(Constant(0.5f, 1000));
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.closed == 1; }));
+  EXPECT_EQ(server_.events.size(), 1u);  // the tone ended first
+  output->Stream([](float* out, std::size_t frames) {
+    std::fill(out, out + 2 * frames, 0.5f);
+    return frames;
+  });
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.opened == 2 && server_.blocks > 100; }));
+  EXPECT_EQ(server_.closed, 1);  // not while it plays
+  output->Stop();
+  ASSERT_TRUE(server_.WaitFor([&] { return server_.closed == 2; }));
+}
+
+// The end of the output while the sink's write waits on a server that takes nothing: the wait is
+// interrupted and the worker has ended (its sink closed) when the destructor returns. A sink that
+// ignores the interrupt is left behind after the quit time; it ends by itself later, and the
+// listener is not called after the destructor.
+TEST_F(AudioOutputTest, TheEndInterruptsAStuckWriteAndNeverCallsTheListenerAfter) {
+  for (bool interruptible : {true, false}) {
+    {
+      std::lock_guard<std::mutex> lock(server_.mutex);
+      server_.interruptible = interruptible;
+      server_.stuck = true;
+      server_.writes = server_.interrupts = server_.closed = 0;
+    }
+    // Waited for until it ends when interruptible, else for a short time only.
+    auto output = Quick(interruptible ? std::chrono::seconds(20) : std::chrono::milliseconds(30));
+    output->Play(Constant(0.5f, 1000));
+    ASSERT_TRUE(server_.WaitFor([&] { return server_.writes > 0; }));
+    output.reset();
+    std::unique_lock<std::mutex> lock(server_.mutex);
+    EXPECT_EQ(server_.interrupts, 1);
+    if (interruptible) {
+      EXPECT_EQ(server_.closed, 1);
+    } else {
+      EXPECT_EQ(server_.closed, 0);  // still in its write
+      server_.stuck = false;
+      server_.allowed = 1000;
+      server_.changed.notify_all();
+      ASSERT_TRUE(server_.changed.wait_for(lock, std::chrono::seconds(20),
+                                           [&] { return server_.closed == 1; }));
+    }
+    EXPECT_TRUE(server_.events.empty());
+  }
+}
+
+// Detaching the listener waits for a call in progress: after SetListener(nullptr) returns, the
+// former listener is not running.
+TEST_F(AudioOutputTest, DetachingTheListenerWaitsForACallInProgress) {
+  std::atomic<bool> inCall{false};
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release = false;
+  output_.SetListener([&](AudioEvent, std::uint64_t) {
+    inCall = true;
+    std::unique_lock<std::mutex> lock(mutex);
+    released.wait(lock, [&] { return release; });
+    inCall = false;
+  });
+  server_.Allow(1000);
+  output_.Play(Constant(0.5f, 100));
+  ASSERT_TRUE(Eventually([&] { return inCall.load(); }));
+  std::atomic<bool> runningAfter{true};
+  std::thread detach([&] {
+    output_.SetListener(nullptr);
+    runningAfter = inCall.load();
+  });
+  for (int i = 0; i < 100; ++i) std::this_thread::yield();  // (the detach may wait by now)
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    release = true;
+  }
+  released.notify_all();
+  detach.join();
+  EXPECT_FALSE(runningAfter.load());
 }
 
 }  // namespace
