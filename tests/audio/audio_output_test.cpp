@@ -1,4 +1,4 @@
-// The output's rules, against a stand-in for the server that lets the test say when each block
+// The output's rules, against the stand-in for the server that lets the test say when each block
 // may be written: no server is said once, a new sound cuts the old with a fade, sounds never
 // queue, a stop cuts at once, a stream runs until its source ends, the off switch.
 #include "audio/audio_output.h"
@@ -6,37 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "tests/support/fake_sound_server.h"
+
 namespace {
 
-constexpr std::int64_t kServerHolds = 882;  // the stand-in's buffer: 20 ms
+using soundtest::kServerHolds;
 
-// What the stand-in server received, and how many blocks it may still take.
-struct Server {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<float> received;  // left channel of every frame written
-  int blocks = 0;               // blocks written
-  int allowed = 0;              // blocks that may still be written
-  int opened = 0;
-  int closed = 0;
+// The stand-in server, and the output's events as its listener heard them (under mutex).
+struct Server : soundtest::FakeSoundServer {
   std::vector<std::pair<AudioEvent, std::uint64_t>> events;
-
-  // Waits until ready() holds, at most 20 s; false if it never did.
-  template <typename Ready>
-  bool WaitFor(Ready ready) {
-    std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(20), ready);
-  }
-  void Allow(int more) {
-    std::lock_guard<std::mutex> lock(mutex);
-    allowed += more;
-    changed.notify_all();
-  }
 };
 
 // Waits until ready() holds, at most 20 s, for state that another thread changes without a
@@ -51,38 +33,9 @@ bool Eventually(Ready ready) {
   return true;
 }
 
-class GatedSink : public AudioSink {
- public:
-  explicit GatedSink(Server& server) : server_(server) {}
-  ~GatedSink() override {
-    std::lock_guard<std::mutex> lock(server_.mutex);
-    ++server_.closed;
-    server_.changed.notify_all();
-  }
-  bool Write(const float* frames, std::size_t count) override {
-    std::unique_lock<std::mutex> lock(server_.mutex);
-    server_.changed.wait(lock, [&] { return server_.allowed > 0; });
-    --server_.allowed;
-    for (std::size_t i = 0; i < count; ++i) server_.received.push_back(frames[2 * i]);
-    ++server_.blocks;
-    server_.changed.notify_all();
-    return true;
-  }
-  std::int64_t PendingFrames() override { return kServerHolds; }
-
- private:
-  Server& server_;
-};
-
 class AudioOutputTest : public testing::Test {
  protected:
-  AudioOutputTest()
-      : output_([this]() -> std::unique_ptr<AudioSink> {
-          std::lock_guard<std::mutex> lock(server_.mutex);
-          ++server_.opened;
-          if (noServer_) return nullptr;
-          return std::make_unique<GatedSink>(server_);
-        }) {
+  AudioOutputTest() : output_(server_.Opener()) {
     output_.SetListener([this](AudioEvent event, std::uint64_t sound) {
       std::lock_guard<std::mutex> lock(server_.mutex);
       server_.events.emplace_back(event, sound);
@@ -95,13 +48,12 @@ class AudioOutputTest : public testing::Test {
     return std::vector<float>(2 * static_cast<std::size_t>(frames), value);
   }
 
-  bool noServer_ = false;
   Server server_;
   AudioOutput output_;
 };
 
 TEST_F(AudioOutputTest, NoServerIsSaidOnceAndLaterSoundsAreDroppedAtOnce) {
-  noServer_ = true;
+  server_.SetAbsent(true);
   EXPECT_NE(output_.Play(Constant(0.5f, 1000)), 0u);
   ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
   EXPECT_TRUE(output_.NoOutput());

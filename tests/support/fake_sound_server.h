@@ -1,0 +1,96 @@
+// A stand-in for the desktop's sound server, for the output's and the dialog's tests: it counts
+// the connections made to it and records what is written, and lets the test say how many blocks
+// may still be written, so that a sound plays exactly as far as the test allows. Without a
+// server (SetAbsent) every connection fails, as on a machine without one.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "audio/audio_sink.h"
+
+namespace soundtest {
+
+// What a stand-in sink holds unplayed: 20 ms.
+constexpr std::int64_t kServerHolds = 882;
+
+class FakeSoundServer {
+ public:
+  // Every counter and the record, under mutex.
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<float> received;  // left channel of every frame written
+  int blocks = 0;               // blocks written
+  int allowed = 0;              // blocks that may still be written
+  int opened = 0;               // connections asked for, failed ones too
+  int closed = 0;
+  int waiting = 0;  // writes waiting to be allowed: the output's worker is parked in one
+  bool absent = false;
+
+  // Opens a sink on this server (for AudioOutput); the server must outlive the output.
+  SinkOpener Opener() {
+    return [this]() -> std::unique_ptr<AudioSink> {
+      std::lock_guard<std::mutex> lock(mutex);
+      ++opened;
+      if (absent) return nullptr;
+      return std::make_unique<Sink>(*this);
+    };
+  }
+  void SetAbsent(bool isAbsent) {
+    std::lock_guard<std::mutex> lock(mutex);
+    absent = isAbsent;
+  }
+  void Allow(int more) {
+    std::lock_guard<std::mutex> lock(mutex);
+    allowed += more;
+    changed.notify_all();
+  }
+  // Lets every write through from now on (before the output is destroyed, so its worker ends).
+  void AllowAll() { Allow(1000000000); }
+  // Waits until ready() holds (called under mutex), at most 20 s; false if it never did.
+  template <typename Ready>
+  bool WaitFor(Ready ready) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(20), ready);
+  }
+  int Blocks() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return blocks;
+  }
+  int Opened() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return opened;
+  }
+
+ private:
+  class Sink : public AudioSink {
+   public:
+    explicit Sink(FakeSoundServer& server) : server_(server) {}
+    ~Sink() override {
+      std::lock_guard<std::mutex> lock(server_.mutex);
+      ++server_.closed;
+      server_.changed.notify_all();
+    }
+    bool Write(const float* frames, std::size_t count) override {
+      std::unique_lock<std::mutex> lock(server_.mutex);
+      ++server_.waiting;
+      server_.changed.notify_all();
+      server_.changed.wait(lock, [&] { return server_.allowed > 0; });
+      --server_.waiting;
+      --server_.allowed;
+      for (std::size_t i = 0; i < count; ++i) server_.received.push_back(frames[2 * i]);
+      ++server_.blocks;
+      server_.changed.notify_all();
+      return true;
+    }
+    std::int64_t PendingFrames() override { return kServerHolds; }
+
+   private:
+    FakeSoundServer& server_;
+  };
+};
+
+}  // namespace soundtest
