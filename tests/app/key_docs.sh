@@ -9,10 +9,11 @@ program="$1"
 source_dir="$2"
 write="${3:-}"
 
-# document format begin-marker end-marker
+# document|format|begin marker|end marker
+made_by="keys: made from app/plot_keys.cpp by tests/app/key_docs.sh"
 documents=(
-  "README.md|markdown|<!-- keys: made from app/plot_keys.cpp by tests/app/key_docs.sh -->|<!-- end of keys -->"
-  "docs/fxplot.1.in|roff|.\\\" keys: made from app/plot_keys.cpp by tests/app/key_docs.sh|.\\\" end of keys"
+  "README.md|markdown|<!-- $made_by -->|<!-- end of keys -->"
+  "docs/fxplot.1.in|roff|.\\\" $made_by|.\\\" end of keys"
 )
 
 status=0
@@ -20,7 +21,8 @@ for entry in "${documents[@]}"; do
   IFS='|' read -r document format begin end <<<"$entry"
   path="$source_dir/$document"
   table=$("$program" "$format")
-  if [ "$(grep -cxF -- "$begin" "$path")" -ne 1 ] || [ "$(grep -cxF -- "$end" "$path")" -ne 1 ]; then
+  if [ "$(grep -cxF -- "$begin" "$path")" -ne 1 ] ||
+    [ "$(grep -cxF -- "$end" "$path")" -ne 1 ]; then
     echo "FAIL: $document needs the lines '$begin' and '$end' once each" >&2
     status=1
     continue
@@ -40,5 +42,7 @@ for entry in "${documents[@]}"; do
     status=1
   fi
 done
-[ "$status" -ne 0 ] || [ "$write" = --write ] || echo "PASS: the documents list the keys of the key table"
+if [ "$status" -eq 0 ] && [ "$write" != --write ]; then
+  echo "PASS: the documents list the keys of the key table"
+fi
 exit "$status"

@@ -54,7 +54,8 @@ PULSE_SERVER="unix:$work/server" "$@" || status=$?
 contacts=$(($(cat "$work/count") - 1))
 if [ "$status" -ne 0 ]; then exit "$status"; fi
 if [ "$contacts" -ne 0 ]; then
-  echo "FAIL: the tests connected to the sound server $contacts time(s); give the output a stand-in" >&2
+  echo "FAIL: the tests connected to the sound server $contacts time(s);" \
+    "give the output a stand-in" >&2
   exit 1
 fi
 echo "PASS: no test connected to the sound server"

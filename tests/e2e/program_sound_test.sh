@@ -131,9 +131,10 @@ speed_sweep() {
   e2e_until "300 ms of the sweep recorded" ps_recorded_past "$((start + 300))"
   timeout "$E2E_TIMEOUT" xdotool key "$2"
   ps_wait_quiet "$start" 400
-  end=$(awk -v at="$start" -v o="$(ps_origin)" -v rate="$SND_RATE" -v silent="$PS_SILENT" \
-    '{ t = o + $1 * 1000 / rate } t > at && $3 >= silent { last = t } END { printf "%d\n", last - at }' \
-    "$E2E_DIR/all.times")
+  end=$(awk -v at="$start" -v o="$(ps_origin)" -v rate="$SND_RATE" -v silent="$PS_SILENT" '
+    { t = o + $1 * 1000 / rate }
+    t > at && $3 >= silent { last = t }
+    END { printf "%d\n", last - at }' "$E2E_DIR/all.times")
   echo "  $1: the sweep ended $end ms after H"
   [ "$end" -ge "$3" ] && [ "$end" -le "$4" ] || e2e_die "$1: the sweep ended $end ms after H"
   timeout "$E2E_TIMEOUT" xdotool key "$5"
