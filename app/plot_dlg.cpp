@@ -216,14 +216,9 @@ bool CPlotDlg::OnPlotKey(const FoundKey& key) {
   }
   const bool tone = key.row->sound == KeySound::kTone;
   switch (key.action) {
-    case PlotAction::kMove: {
-      const GraphTrace* trace =
-          m_walk.graph < TracedGraphCount() ? &TraceOf(m_walk.graph) : nullptr;
-      const bool place = key.move == WalkMove::kPreviousPlace || key.move == WalkMove::kNextPlace;
-      ArriveAt(MoveAlong(trace, m_walk.column, key.move), m_walk.graph,
-               place ? ArrivalWords::kStepAndPlaces : ArrivalWords::kStep, tone, m_walk.column);
+    case PlotAction::kMove:
+      MoveWalk(key.move, tone);
       return true;
-    }
     case PlotAction::kPreviousGraph:
     case PlotAction::kNextGraph: {
       const int count = TracedGraphCount();
@@ -267,6 +262,22 @@ bool CPlotDlg::OnSoundAction(PlotAction action) {
   }
 }
 
+// A place move finds the graph's places once: where it goes, and what is said there.
+void CPlotDlg::MoveWalk(WalkMove move, bool tone) {
+  const int from = m_walk.column;
+  const bool place = move == WalkMove::kPreviousPlace || move == WalkMove::kNextPlace;
+  if (!place || m_walk.graph >= TracedGraphCount()) {
+    const GraphTrace* trace =
+        m_walk.graph < TracedGraphCount() ? &TraceOf(m_walk.graph) : nullptr;
+    ArriveAt(MoveAlong(trace, from, move), m_walk.graph,
+             place ? ArrivalWords::kStepAndPlaces : ArrivalWords::kStep, tone, from);
+    return;
+  }
+  const GraphPlaces places = PlacesOf(TraceOf(m_walk.graph));
+  ArriveAt(MoveToPlace(places, from, move), m_walk.graph, ArrivalWords::kStepAndPlaces, tone,
+           from, &places);
+}
+
 void CPlotDlg::Sweep(bool toRight) {
   if (m_sound->Sweep(m_walk.graph, m_walk.column, toRight) != 0) return;
   if (!m_sound->Enabled()) Say(kSoundOffWords);
@@ -287,7 +298,8 @@ void CPlotDlg::OnSoundEvent(UINT event, LPARAM sound) {
   }
 }
 
-void CPlotDlg::ArriveAt(int column, int graph, ArrivalWords words, bool tone, int from) {
+void CPlotDlg::ArriveAt(int column, int graph, ArrivalWords words, bool tone, int from,
+                        const GraphPlaces* places) {
   if (column < 0) return;
   m_walk.column = column;
   m_walk.graph = graph;
@@ -297,8 +309,10 @@ void CPlotDlg::ArriveAt(int column, int graph, ArrivalWords words, bool tone, in
     case ArrivalWords::kNone:
       break;
     case ArrivalWords::kStep:
+      Say(StepWords(m_walk, false));
+      break;
     case ArrivalWords::kStepAndPlaces:
-      Say(StepWords(m_walk, words == ArrivalWords::kStepAndPlaces));
+      Say(places != nullptr ? StepWords(m_walk, *places) : StepWords(m_walk, true));
       break;
     case ArrivalWords::kGraphChoice:
       Say(GraphChoiceWords(m_walk));

@@ -77,13 +77,16 @@ class CPlotDlg : public CDialog {
   // A key of the plot's table pressed while the plot has the focus (false: not the plot's key).
   bool OnPlotKey(const FoundKey& key);
   bool OnSoundAction(PlotAction action);
+  void MoveWalk(WalkMove move, bool tone);
   void Sweep(bool toRight);
   // What is said on arriving at a place.
   enum class ArrivalWords { kNone, kStep, kStepAndPlaces, kGraphChoice };
   // The one way the crosshair arrives anywhere: it stands at column on graph, is drawn there,
   // plays its step's tone when tone (coming from column from; -1: from elsewhere), and says
-  // words. A column below 0 is no place: nothing happens.
-  void ArriveAt(int column, int graph, ArrivalWords words, bool tone, int from = -1);
+  // words; the places named are those given, when the move found them. A column below 0 is no
+  // place: nothing happens.
+  void ArriveAt(int column, int graph, ArrivalWords words, bool tone, int from = -1,
+                const GraphPlaces* places = nullptr);
   void Say(const std::string& words);
   void ShowWalk();
   // What the plot says of itself: its summary, or while it has the focus, where the crosshair

@@ -34,8 +34,7 @@ std::string ValueWords(const GraphTrace& trace, int column) {
 }
 
 // What the description names at the column: ", first point, crosses the x axis".
-std::string PlaceWords(const GraphTrace& trace, int column, double scaleX) {
-  const GraphPlaces places = PlacesOf(trace);
+std::string PlaceWords(const GraphPlaces& places, int column, double scaleX) {
   auto has = [column](const std::vector<int>& list) {
     for (int c : list) {
       if (c == column) return true;
@@ -63,8 +62,13 @@ std::string StepWords(const WalkPosition& at, bool places) {
   const GraphTrace& trace = TraceOf(at.graph);
   std::string words = XWords(at) + ", " + FormulaText(at.graph) + ' ';
   words += ValueWords(trace, at.column);
-  if (places) words += PlaceWords(trace, at.column, TracedScaleX());
+  if (places) words += PlaceWords(PlacesOf(trace), at.column, TracedScaleX());
   return words;
+}
+
+std::string StepWords(const WalkPosition& at, const GraphPlaces& places) {
+  if (!HasGraph(at)) return StepWords(at, false);
+  return StepWords(at, false) + PlaceWords(places, at.column, TracedScaleX());
 }
 
 std::string GraphChoiceWords(const WalkPosition& at) {

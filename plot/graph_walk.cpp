@@ -11,8 +11,7 @@ namespace {
 int Clamp(int column) { return std::min(std::max(column, 0), kGraphColumns - 1); }
 
 // The nearest stop beyond column in the direction step (+1 or -1), or column itself.
-int NearestStop(const GraphTrace& trace, int column, int step) {
-  const std::vector<int> stops = StopsOf(trace);
+int NearestStop(const std::vector<int>& stops, int column, int step) {
   if (step > 0) {
     const auto next = std::upper_bound(stops.begin(), stops.end(), column);
     return next == stops.end() ? column : *next;
@@ -39,15 +38,21 @@ int MoveAlong(const GraphTrace* trace, int column, WalkMove move) {
     case WalkMove::kLast:
       return kGraphColumns - 1;
     case WalkMove::kPreviousPlace:
-      return trace == nullptr ? column : NearestStop(*trace, column, -1);
     case WalkMove::kNextPlace:
-      return trace == nullptr ? column : NearestStop(*trace, column, +1);
+      return trace == nullptr ? column : MoveToPlace(PlacesOf(*trace), column, move);
   }
   return column;
 }
 
-std::vector<int> StopsOf(const GraphTrace& trace) {
-  const GraphPlaces places = PlacesOf(trace);
+int MoveToPlace(const GraphPlaces& places, int column, WalkMove move) {
+  column = Clamp(column);
+  if (move != WalkMove::kPreviousPlace && move != WalkMove::kNextPlace) return column;
+  return NearestStop(StopsOf(places), column, move == WalkMove::kNextPlace ? +1 : -1);
+}
+
+std::vector<int> StopsOf(const GraphTrace& trace) { return StopsOf(PlacesOf(trace)); }
+
+std::vector<int> StopsOf(const GraphPlaces& places) {
   if (places.first < 0) return {};
   std::vector<int> stops{places.first, places.last};
   for (const auto* list : {&places.crossings, &places.lowest, &places.highest}) {

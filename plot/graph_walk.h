@@ -35,6 +35,10 @@ int MoveAlong(const GraphTrace* trace, int column, WalkMove move);
 // where the graph meets the x axis, its lowest and highest places, and the first and the last
 // column of each gap, as the plot's description names them (all of them, not only the first).
 std::vector<int> StopsOf(const GraphTrace& trace);
+std::vector<int> StopsOf(const GraphPlaces& places);
+// A place move (kPreviousPlace, kNextPlace) over places already found (PlacesOf), for a caller
+// that names them too; with no place that way, the column stays.
+int MoveToPlace(const GraphPlaces& places, int column, WalkMove move);
 
 // The pixel of the client where the crosshair stands in column: the dot the paint put there for
 // trace, or the x axis where it put none (no trace, no value, a value off the plot band). The
