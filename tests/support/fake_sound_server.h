@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -24,7 +25,7 @@ class FakeSoundServer {
   std::condition_variable changed;
   std::vector<float> received;  // left channel of every frame written
   int blocks = 0;               // blocks written
-  int allowed = 0;              // blocks that may still be written
+  std::int64_t allowed = 0;     // blocks that may still be written
   int opened = 0;               // connections asked for, failed ones too
   int closed = 0;
   int waiting = 0;  // writes waiting to be allowed: the output's worker is parked in one
@@ -49,7 +50,11 @@ class FakeSoundServer {
     changed.notify_all();
   }
   // Lets every write through from now on (before the output is destroyed, so its worker ends).
-  void AllowAll() { Allow(1000000000); }
+  void AllowAll() {
+    std::lock_guard<std::mutex> lock(mutex);
+    allowed = std::int64_t{1} << 40;
+    changed.notify_all();
+  }
   // Waits until ready() holds (called under mutex), at most 20 s; false if it never did.
   template <typename Ready>
   bool WaitFor(Ready ready) {
