@@ -20,7 +20,7 @@ const MessageMap* CPlotApp::GetMessageMap() const {
 BOOL CPlotApp::InitInstance() {
   AfxEnableControlContainer();
   Enable3dControlsStatic();
-  CPlotDlg dlg;
+  CPlotDlg dlg(OpenServerSink);  // the plot's sounds go to the desktop's sound server
   dlg.m_bSound = m_bSound;
   dlg.DoModal();
   return FALSE;

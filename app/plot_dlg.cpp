@@ -1,6 +1,7 @@
 #include "app/plot_dlg.h"
 
 #include <iterator>
+#include <utility>
 
 #include "app/help_dlg.h"
 #include "app/plot_description.h"
@@ -13,7 +14,7 @@
 #include "res/icons.h"
 #include "res/resource.h"
 
-CPlotDlg::CPlotDlg(CWnd* pParent)
+CPlotDlg::CPlotDlg(SinkOpener soundOutput, CWnd* pParent)
     : CDialog(IDD_PLOT_DIALOG, pParent),
       m_pDC(nullptr),
       m_nScaleX(2),
@@ -23,7 +24,8 @@ CPlotDlg::CPlotDlg(CWnd* pParent)
       m_hCursor(LoadCursorResource(IDC_CROSSHAIR)),
       m_announcePlot(false),
       m_walking(false),
-      m_bSound(true) {}
+      m_bSound(true),
+      m_soundOutput(std::move(soundOutput)) {}
 
 CPlotDlg::~CPlotDlg() {
   if (m_pDC != nullptr) ReleaseDC(m_pDC);
@@ -72,9 +74,10 @@ BOOL CPlotDlg::OnInitDialog() {
   CRect client;
   GetClientRect(&client);
   // The output's events come from its own thread: posted, they are handled here in turn.
-  m_sound = std::make_unique<PlotSound>(client, [this](AudioEvent event, std::uint64_t sound) {
-    PostMessage(WM_SOUNDEVENT, static_cast<WPARAM>(event), static_cast<LPARAM>(sound));
-  });
+  m_sound = std::make_unique<PlotSound>(
+      client, m_soundOutput, [this](AudioEvent event, std::uint64_t sound) {
+        PostMessage(WM_SOUNDEVENT, static_cast<WPARAM>(event), static_cast<LPARAM>(sound));
+      });
   m_sound->SetEnabled(m_bSound);
   return TRUE;  // the focus goes to the first tab stop, "OK"
 }
@@ -173,18 +176,20 @@ void CPlotDlg::OnRButtonUp(UINT, CPoint point) {
   Default();
 }
 
-// F6 moves the keyboard focus into the plot and back; in the plot, the walk's keys move the
-// crosshair. Every other key keeps its meaning.
+// F6 moves the keyboard focus into the plot and back; in the plot, the keys of the plot's table
+// act. Every other key keeps its meaning.
 void CPlotDlg::OnKeyDown(UINT nChar, UINT, UINT) {
-  if (nChar == VK_F6) {
+  const FoundKey key =
+      FindPlotKey(nChar, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
+  if (key.action == PlotAction::kFocus) {
     if (m_walking) {
-      m_plotPart.ReturnFocus();
+      m_plotPart.ReturnFocus();  // which stops a sweep
     } else {
       m_plotPart.SetFocus();
     }
     return;
   }
-  if (m_walking && OnWalkKey(nChar)) return;
+  if (m_walking && OnPlotKey(key)) return;
   Default();
 }
 
@@ -192,8 +197,7 @@ void CPlotDlg::OnPlotSetFocus() {
   m_walking = true;
   if (m_walk.graph >= TracedGraphCount()) m_walk.graph = 0;
   DescribePlotPart();  // what the screen reader says of the plot as it takes the focus
-  ShowWalk();
-  if (m_sound) m_sound->Step(m_walk.graph, m_walk.column, -1);
+  ArriveAt(m_walk.column, m_walk.graph, ArrivalWords::kNone, true);
 }
 
 void CPlotDlg::OnPlotKillFocus() {
@@ -204,105 +208,81 @@ void CPlotDlg::OnPlotKillFocus() {
   DescribePlotPart();
 }
 
-namespace {
-
-// The move a key makes along the columns, or false for a key that makes none.
-bool ColumnMoveOf(UINT key, WalkMove* move) {
-  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-  switch (key) {
-    case VK_LEFT:
-      *move = ctrl ? WalkMove::kPageLeft : WalkMove::kLeft;
-      return true;
-    case VK_RIGHT:
-      *move = ctrl ? WalkMove::kPageRight : WalkMove::kRight;
-      return true;
-    case VK_PRIOR:
-      *move = WalkMove::kPageLeft;
-      return true;
-    case VK_NEXT:
-      *move = WalkMove::kPageRight;
-      return true;
-    case VK_HOME:
-      *move = WalkMove::kFirst;
-      return true;
-    case VK_END:
-      *move = WalkMove::kLast;
-      return true;
-    case VK_OEM_4:  // [
-      *move = WalkMove::kPreviousPlace;
-      return true;
-    case VK_OEM_6:  // ]
-      *move = WalkMove::kNextPlace;
-      return true;
-    default:
-      return false;
+// While a sweep plays, a key stops it where the sound is, unless its row says it acts alone.
+bool CPlotDlg::OnPlotKey(const FoundKey& key) {
+  if (m_sound->Sweeping() && key.row->whileSweeping != WhileSweeping::kActs) {
+    ArriveAt(m_sound->StopSweep(), m_walk.graph, ArrivalWords::kStep, false);
+    if (key.row->whileSweeping == WhileSweeping::kStops) return true;
   }
-}
-
-}  // namespace
-
-bool CPlotDlg::OnWalkKey(UINT key) {
-  if (OnSoundKey(key)) return true;
-  WalkMove move;
-  if (ColumnMoveOf(key, &move)) {
-    const GraphTrace* trace =
-        m_walk.graph < TracedGraphCount() ? &TraceOf(m_walk.graph) : nullptr;
-    const int previous = m_walk.column;
-    m_walk.column = MoveAlong(trace, m_walk.column, move);
-    ShowWalk();
-    m_sound->Step(m_walk.graph, m_walk.column, previous);
-    const bool place = move == WalkMove::kPreviousPlace || move == WalkMove::kNextPlace;
-    m_plotPart.Say(StepWords(m_walk, place).c_str());
-    return true;
-  }
-  switch (key) {
-    case VK_UP:
-    case VK_DOWN: {
+  const bool tone = key.row->sound == KeySound::kTone;
+  switch (key.action) {
+    case PlotAction::kMove:
+      MoveWalk(key.move, tone);
+      return true;
+    case PlotAction::kPreviousGraph:
+    case PlotAction::kNextGraph: {
       const int count = TracedGraphCount();
-      if (count > 0) m_walk.graph = (m_walk.graph + (key == VK_UP ? count - 1 : 1)) % count;
-      ShowWalk();
-      m_sound->Step(m_walk.graph, m_walk.column, -1);
-      m_plotPart.Say(GraphChoiceWords(m_walk).c_str());
+      const int step = key.action == PlotAction::kPreviousGraph ? count - 1 : 1;
+      const int graph = count > 0 ? (m_walk.graph + step) % count : m_walk.graph;
+      ArriveAt(m_walk.column, graph, ArrivalWords::kGraphChoice, tone);
       return true;
     }
-    case VK_SPACE:
-      m_plotPart.Say(AllValuesWords(m_walk).c_str());
+    case PlotAction::kAllValues:
+      Say(AllValuesWords(m_walk));
       return true;
-    case VK_ESCAPE:
-    case VK_TAB:
+    case PlotAction::kLeave:
       m_plotPart.ReturnFocus();
       return true;
-    case VK_RETURN:  // the plot is no control that presses the default button
+    case PlotAction::kNothing:  // a modifier alone; Enter presses no button from the plot
       return true;
     default:
-      return false;
+      return OnSoundAction(key.action);
   }
 }
 
-// While a sweep plays, every key but the speed keys stops it (Esc, Tab and F6 then also leave
-// the plot); H and Shift+H play the graph to its right or left end; S switches the sound.
-bool CPlotDlg::OnSoundKey(UINT key) {
-  const bool speedKey = key == VK_OEM_PLUS || key == VK_OEM_MINUS;
-  if (m_sound->Sweeping() && !speedKey) {
-    WalkTo(m_sound->StopSweep());
-    return key != VK_ESCAPE && key != VK_TAB;
+// H and Shift+H play the graph to its right or left end; + and - change the sweep's speed; S
+// switches the sound.
+bool CPlotDlg::OnSoundAction(PlotAction action) {
+  switch (action) {
+    case PlotAction::kSweepRight:
+    case PlotAction::kSweepLeft:
+      Sweep(action == PlotAction::kSweepRight);
+      return true;
+    case PlotAction::kFaster:
+    case PlotAction::kSlower:
+      Say(SweepSpeedWords(action == PlotAction::kFaster ? m_sound->Faster()
+                                                         : m_sound->Slower()));
+      return true;
+    case PlotAction::kSoundSwitch:
+      m_sound->SetEnabled(!m_sound->Enabled());
+      Say(m_sound->Enabled() ? kSoundOnWords : kSoundOffWords);
+      return true;
+    default:
+      return false;  // a key the table does not name, with no sweep to stop
   }
-  if (speedKey) {
-    const double seconds = key == VK_OEM_PLUS ? m_sound->Faster() : m_sound->Slower();
-    m_plotPart.Say(SweepSpeedWords(seconds).c_str());
-    return true;
+}
+
+// A place move finds the graph's places once: where it goes, and what is said there.
+void CPlotDlg::MoveWalk(WalkMove move, bool tone) {
+  const int from = m_walk.column;
+  const bool place = move == WalkMove::kPreviousPlace || move == WalkMove::kNextPlace;
+  if (!place || m_walk.graph >= TracedGraphCount()) {
+    const GraphTrace* trace =
+        m_walk.graph < TracedGraphCount() ? &TraceOf(m_walk.graph) : nullptr;
+    ArriveAt(MoveAlong(trace, from, move), m_walk.graph,
+             place ? ArrivalWords::kStepAndPlaces : ArrivalWords::kStep, tone, from);
+    return;
   }
-  if (key == 'S') {
-    m_sound->SetEnabled(!m_sound->Enabled());
-    m_plotPart.Say(m_sound->Enabled() ? kSoundOnWords : kSoundOffWords);
-    return true;
-  }
-  if (key != 'H') return false;
-  const bool toRight = GetKeyState(VK_SHIFT) >= 0;
-  if (m_sound->Sweep(m_walk.graph, m_walk.column, toRight) != 0) return true;
-  if (!m_sound->Enabled()) m_plotPart.Say(kSoundOffWords);
-  if (m_walk.graph >= TracedGraphCount()) m_plotPart.Say(StepWords(m_walk, false).c_str());
-  return true;  // without an output, the output says so itself, once
+  const WalkPlaces places = WalkPlacesOf(TraceOf(m_walk.graph));
+  ArriveAt(MoveToPlace(places, from, move), m_walk.graph, ArrivalWords::kStepAndPlaces, tone,
+           from, &places);
+}
+
+void CPlotDlg::Sweep(bool toRight) {
+  if (m_sound->Sweep(m_walk.graph, m_walk.column, toRight) != 0) return;
+  if (!m_sound->Enabled()) Say(kSoundOffWords);
+  if (m_walk.graph >= TracedGraphCount()) Say(StepWords(m_walk, false));
+  // without an output, the output says so itself, once
 }
 
 void CPlotDlg::OnSoundEvent(UINT event, LPARAM sound) {
@@ -310,17 +290,37 @@ void CPlotDlg::OnSoundEvent(UINT event, LPARAM sound) {
   if (event == static_cast<UINT>(AudioEvent::kNoOutput)) {
     // Said once, in place of what the key that found no output was saying, which follows.
     m_sound->Stop();
-    m_plotPart.Say(NoSoundOutputWords(m_walking ? &m_walk : nullptr).c_str());
+    Say(NoSoundOutputWords(m_walking ? &m_walk : nullptr));
   } else if (m_sound->SweepEnded(static_cast<std::uint64_t>(sound), &column) && m_walking) {
-    WalkTo(column);
+    ArriveAt(column, m_walk.graph, ArrivalWords::kStep, false);
   }
 }
 
-void CPlotDlg::WalkTo(int column) {
+void CPlotDlg::ArriveAt(int column, int graph, ArrivalWords words, bool tone, int from,
+                        const WalkPlaces* places) {
   if (column < 0) return;
   m_walk.column = column;
+  m_walk.graph = graph;
   ShowWalk();
-  m_plotPart.Say(StepWords(m_walk, false).c_str());
+  if (tone && m_sound) m_sound->Step(graph, column, from);
+  switch (words) {
+    case ArrivalWords::kNone:
+      break;
+    case ArrivalWords::kStep:
+      Say(StepWords(m_walk, false));
+      break;
+    case ArrivalWords::kStepAndPlaces:
+      Say(places != nullptr ? StepWords(m_walk, *places) : StepWords(m_walk, true));
+      break;
+    case ArrivalWords::kGraphChoice:
+      Say(GraphChoiceWords(m_walk));
+      break;
+  }
+}
+
+void CPlotDlg::Say(const std::string& words) {
+  m_lastWords = words;
+  m_plotPart.Say(words.c_str());
 }
 
 void CPlotDlg::ShowWalk() {

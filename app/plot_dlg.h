@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "app/plot_keys.h"
 #include "app/plot_sound.h"
 #include "plot/graph_walk.h"
 #include "wnd/accessible.h"
@@ -15,7 +17,9 @@ constexpr UINT WM_SOUNDEVENT = WM_APP + 1;
 
 class CPlotDlg : public CDialog {
  public:
-  explicit CPlotDlg(CWnd* pParent = nullptr);
+  // soundOutput connects to where the plot's sounds go: the desktop's sound server
+  // (OpenServerSink) in the program, a stand-in in the tests.
+  explicit CPlotDlg(SinkOpener soundOutput, CWnd* pParent = nullptr);
   ~CPlotDlg() override;
 
   CDC* m_pDC;  // the context the latest paint drew with; the readout draws through it
@@ -37,9 +41,12 @@ class CPlotDlg : public CDialog {
   // keyboard focus, which F6 gives it).
   WalkPosition m_walk;
   bool m_walking;
-  // The walk's sound (made when the dialog is built), and whether it starts switched on.
+  // The walk's sound (made when the dialog is built, on the output it was given), and whether
+  // it starts switched on.
   std::unique_ptr<PlotSound> m_sound;
   bool m_bSound;
+  // The words the plot said last to a screen reader.
+  std::string m_lastWords;
 
  protected:
   const MessageMap* GetMessageMap() const override;
@@ -67,15 +74,24 @@ class CPlotDlg : public CDialog {
  private:
   // Names and descriptions for a screen reader, and the two parts of the client image.
   void DescribeForScreenReaders();
-  // The keyboard's crosshair: a key pressed while the plot has the focus (false: not one of the
-  // walk's keys), and the crosshair drawn where m_walk stands.
-  bool OnWalkKey(UINT key);
-  // The sound's keys (H, Shift+H, +, -, S), and any key while a sweep plays (false: not one).
-  bool OnSoundKey(UINT key);
+  // A key of the plot's table pressed while the plot has the focus (false: not the plot's key).
+  bool OnPlotKey(const FoundKey& key);
+  bool OnSoundAction(PlotAction action);
+  void MoveWalk(WalkMove move, bool tone);
+  void Sweep(bool toRight);
+  // What is said on arriving at a place.
+  enum class ArrivalWords { kNone, kStep, kStepAndPlaces, kGraphChoice };
+  // The one way the crosshair arrives anywhere: it stands at column on graph, is drawn there,
+  // plays its step's tone when tone (coming from column from; -1: from elsewhere), and says
+  // words; the places named are those given, when the move found them. A column below 0 is no
+  // place: nothing happens.
+  void ArriveAt(int column, int graph, ArrivalWords words, bool tone, int from = -1,
+                const WalkPlaces* places = nullptr);
+  void Say(const std::string& words);
   void ShowWalk();
-  // The crosshair stands at column now: drawn, and its value said.
-  void WalkTo(int column);
   // What the plot says of itself: its summary, or while it has the focus, where the crosshair
   // stands.
   void DescribePlotPart();
+
+  SinkOpener m_soundOutput;
 };

@@ -1,12 +1,14 @@
 #include "app/plot_sound.h"
 
+#include <utility>
 #include <vector>
 
 #include "plot/graph_trace.h"
 #include "plot/plot_band.h"
 #include "plot/plot_geometry.h"
 
-PlotSound::PlotSound(const CRect& client, AudioOutput::Listener notify) : client_(client) {
+PlotSound::PlotSound(const CRect& client, SinkOpener open, AudioOutput::Listener notify)
+    : client_(client), output_(std::move(open)) {
   output_.SetListener(std::move(notify));
 }
 

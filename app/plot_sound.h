@@ -1,7 +1,8 @@
 // The sound of the keyboard's crosshair: a short tone at each step, whose pitch is the chosen
 // graph's value in that column, and the whole graph as a sweep from the crosshair to either end.
-// Made from the latest paint's traces and played on the desktop's sound server, off the event
-// loop. Sound is optional: without a server the output says so once and everything else goes on.
+// Made from the latest paint's traces and played off the event loop, on the output its maker
+// gives it (the desktop's sound server in the program, a stand-in in the tests). Sound is
+// optional: without a server the output says so once and everything else goes on.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,9 @@
 
 class PlotSound {
  public:
-  // notify is called on the output's worker thread; it must only pass the event on (post it).
-  PlotSound(const CRect& client, AudioOutput::Listener notify);
+  // open connects to the output when the first sound plays. notify is called on the output's
+  // worker thread; it must only pass the event on (post it).
+  PlotSound(const CRect& client, SinkOpener open, AudioOutput::Listener notify);
 
   void SetEnabled(bool enabled);
   bool Enabled() const;

@@ -86,26 +86,22 @@ bool Has(const std::vector<int>& list, int column) {
 
 // What the description names at the column: ", first point, crosses the x axis"; and the shape's
 // places the walk stops at: ", a high", ", meets the y axis", ", meets F(x)=x+2".
-std::string PlaceWords(const WalkPosition& at, double scaleX) {
-  const GraphTrace& trace = TraceOf(at.graph);
+std::string PlaceWords(const WalkPosition& at, const WalkPlaces& found, double scaleX) {
   const int column = at.column;
-  const GraphPlaces places = PlacesOf(trace);
+  const GraphPlaces& places = found.places;
   std::string words;
   auto add = [&words](const std::string& name) { words += phrase::kClause + name; };
   if (column == places.first) add(phrase::kFirstPoint);
   if (column == places.last) add(phrase::kLastPoint);
-  for (const GraphTurn& turn : ShapeOf(trace, scaleX).turns) {
+  for (const GraphTurn& turn : found.turns) {
     if (turn.column == column) add(turn.high ? phrase::kAHigh : phrase::kALow);
   }
   if (Has(places.lowest, column)) add(phrase::kLowest);
   if (Has(places.highest, column)) add(phrase::kHighest);
   if (Has(places.crossings, column)) add(phrase::kCrossesXAxis);
-  const bool dot = trace.kind[column] == ColumnKind::kDot;
-  if (column == kGraphHalfWidth && dot) add(phrase::kMeetsYAxis);
-  for (int slot : OtherTracedGraphs(trace)) {
-    if (Has(MeetingsOf(trace, TraceOf(slot)), column)) {
-      add(Words(phrase::kMeets, FormulaText(slot)));
-    }
+  if (column == kGraphHalfWidth && found.meetsYAxis) add(phrase::kMeetsYAxis);
+  for (const auto& meeting : found.meetings) {
+    if (Has(meeting.second, column)) add(Words(phrase::kMeets, FormulaText(meeting.first)));
   }
   for (const auto& gap : places.gaps) {
     if (column != gap.first && column != gap.second) continue;
@@ -372,8 +368,13 @@ std::string StepWords(const WalkPosition& at, bool places) {
   const GraphTrace& trace = TraceOf(at.graph);
   std::string words = ColumnWords(at) + phrase::kClause + FormulaText(at.graph) + ' ';
   words += ValueWords(trace, at.column);
-  if (places) words += PlaceWords(at, TracedScaleX());
+  if (places) words += PlaceWords(at, WalkPlacesOf(trace), TracedScaleX());
   return words;
+}
+
+std::string StepWords(const WalkPosition& at, const WalkPlaces& places) {
+  if (!HasGraph(at)) return StepWords(at, false);
+  return StepWords(at, false) + PlaceWords(at, places, TracedScaleX());
 }
 
 std::string GraphChoiceWords(const WalkPosition& at) {

@@ -93,6 +93,8 @@ std::string DescribePlot();
 // With places, what the plot's description names at that column follows: ", lowest", ",
 // crosses the x axis", ", no points from x -0.18 to 0.18", ...
 std::string StepWords(const WalkPosition& at, bool places);
+// The same with the places of the chosen graph already found (WalkPlacesOf its trace).
+std::string StepWords(const WalkPosition& at, const WalkPlaces& places);
 // The chosen graph with its place in the list, then its value: "F(x)=sinx, 2 of 2, x 1.5,
 // 0.99"; "no graph" while none is drawn.
 std::string GraphChoiceWords(const WalkPosition& at);

@@ -11,8 +11,7 @@ namespace {
 int Clamp(int column) { return std::min(std::max(column, 0), kGraphColumns - 1); }
 
 // The nearest stop beyond column in the direction step (+1 or -1), or column itself.
-int NearestStop(const GraphTrace& trace, int column, int step) {
-  const std::vector<int> stops = StopsOf(trace);
+int NearestStop(const std::vector<int>& stops, int column, int step) {
   if (step > 0) {
     const auto next = std::upper_bound(stops.begin(), stops.end(), column);
     return next == stops.end() ? column : *next;
@@ -52,15 +51,26 @@ int MoveAlong(const GraphTrace* trace, int column, WalkMove move) {
     case WalkMove::kLast:
       return kGraphColumns - 1;
     case WalkMove::kPreviousPlace:
-      return trace == nullptr ? column : NearestStop(*trace, column, -1);
     case WalkMove::kNextPlace:
-      return trace == nullptr ? column : NearestStop(*trace, column, +1);
+      return trace == nullptr ? column : MoveToPlace(WalkPlacesOf(*trace), column, move);
   }
   return column;
 }
 
-std::vector<int> StopsOf(const GraphTrace& trace) {
-  const GraphPlaces places = PlacesOf(trace);
+WalkPlaces WalkPlacesOf(const GraphTrace& trace) {
+  WalkPlaces found;
+  found.places = PlacesOf(trace);
+  if (found.places.first < 0) return found;
+  found.turns = ShapeOf(trace, TracedScaleX()).turns;
+  found.meetsYAxis = trace.kind[kGraphHalfWidth] == ColumnKind::kDot;
+  for (int slot : OtherTracedGraphs(trace)) {
+    found.meetings.emplace_back(slot, MeetingsOf(trace, TraceOf(slot)));
+  }
+  return found;
+}
+
+std::vector<int> StopsOf(const WalkPlaces& found) {
+  const GraphPlaces& places = found.places;
   if (places.first < 0) return {};
   std::vector<int> stops{places.first, places.last};
   for (const auto* list : {&places.crossings, &places.lowest, &places.highest}) {
@@ -70,15 +80,22 @@ std::vector<int> StopsOf(const GraphTrace& trace) {
     stops.push_back(gap.first);
     stops.push_back(gap.second);
   }
-  for (const GraphTurn& turn : ShapeOf(trace, TracedScaleX()).turns) stops.push_back(turn.column);
-  if (trace.kind[kGraphHalfWidth] == ColumnKind::kDot) stops.push_back(kGraphHalfWidth);
-  for (int slot : OtherTracedGraphs(trace)) {
-    const std::vector<int> meets = MeetingsOf(trace, TraceOf(slot));
-    stops.insert(stops.end(), meets.begin(), meets.end());
+  for (const GraphTurn& turn : found.turns) stops.push_back(turn.column);
+  if (found.meetsYAxis) stops.push_back(kGraphHalfWidth);
+  for (const auto& meeting : found.meetings) {
+    stops.insert(stops.end(), meeting.second.begin(), meeting.second.end());
   }
   std::sort(stops.begin(), stops.end());
   stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
   return stops;
+}
+
+std::vector<int> StopsOf(const GraphTrace& trace) { return StopsOf(WalkPlacesOf(trace)); }
+
+int MoveToPlace(const WalkPlaces& places, int column, WalkMove move) {
+  column = Clamp(column);
+  if (move != WalkMove::kPreviousPlace && move != WalkMove::kNextPlace) return column;
+  return NearestStop(StopsOf(places), column, move == WalkMove::kNextPlace ? +1 : -1);
 }
 
 CPoint WalkAimPoint(const GraphTrace* trace, int column, double scaleY, const CRect& client) {

@@ -3,8 +3,10 @@
 // dialog hands its keys here and draws through the coordinate readout.
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "plot/graph_shape.h"
 #include "plot/graph_trace.h"
 #include "types/wnd_types.h"
 
@@ -31,12 +33,27 @@ constexpr int kWalkPage = kGraphColumns / 10;
 // no graph, nothing to stop at); with no place that way, the column stays.
 int MoveAlong(const GraphTrace* trace, int column, WalkMove move);
 
+// Everything a place move stops at on one graph, found once, so that a key that moves there and
+// the words said there agree: the places the plot's description names (PlacesOf), its turning
+// points, whether it has a dot on the y axis, and, when trace is one of the latest paint's, where
+// it meets each other graph of that paint.
+struct WalkPlaces {
+  GraphPlaces places;
+  std::vector<GraphTurn> turns;
+  bool meetsYAxis = false;
+  std::vector<std::pair<int, std::vector<int>>> meetings;  // (the other graph's slot, columns)
+};
+WalkPlaces WalkPlacesOf(const GraphTrace& trace);
+
 // The columns where a place move stops, left to right, each once: the first and the last dot,
 // where the graph meets the x axis, its lowest and highest places, and the first and the last
 // column of each gap, as the plot's description names them (all of them, not only the first);
-// its turning points (GraphShape); its dot on the y axis; and, when trace is one of the latest
-// paint's, where it meets each other graph of that paint.
+// its turning points (GraphShape); its dot on the y axis; and where it meets the other graphs.
+std::vector<int> StopsOf(const WalkPlaces& places);
 std::vector<int> StopsOf(const GraphTrace& trace);
+// A place move (kPreviousPlace, kNextPlace) over places already found; with no place that way,
+// the column stays.
+int MoveToPlace(const WalkPlaces& places, int column, WalkMove move);
 // The latest paint's other graphs, when trace is one of them (else none).
 std::vector<int> OtherTracedGraphs(const GraphTrace& trace);
 

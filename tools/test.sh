@@ -2,8 +2,10 @@
 # Builds fxplot and runs every test: the unit, dialog and end-to-end suites (the latter on Xvfb,
 # under openbox, and on Wayland under Weston), every unit test (all but the end-to-end label)
 # again in a Debug build, with assertions on, under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the tests of what crosses threads (the sound output's worker, and
-# messages posted to a dialog) under ThreadSanitizer, the evaluator's fuzz target for a bounded time with its dictionary,
+# UndefinedBehaviorSanitizer, with the sound server's address on a socket that must see no
+# connection, the tests of what crosses threads (the sound output's worker, and messages posted
+# to a dialog) under ThreadSanitizer, the evaluator's fuzz target for a bounded time with its
+# dictionary,
 # and a build from a clean copy as a user would make it with a test-only package missing. Every
 # part is asked for explicitly: a missing package fails the configure, and a skipped test fails
 # the run.
@@ -23,11 +25,12 @@ no_skips() {
   fi
 }
 
-echo "== sanitizer build with assertions: every unit test"
+echo "== sanitizer build with assertions: every unit test, none reaching the sound server"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFX_SANITIZE=ON \
   -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+  tests/audio/count_server_contacts.sh \
   ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure -j "$jobs" |
   tee build-sanitize/ctest.log
 no_skips build-sanitize/ctest.log

@@ -100,6 +100,8 @@ constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
 constexpr UINT VK_SHIFT = 0x10;
 constexpr UINT VK_CONTROL = 0x11;
+constexpr UINT VK_MENU = 0x12;  // Alt, and AltGr
+constexpr UINT VK_CAPITAL = 0x14;  // Caps Lock
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_SPACE = 0x20;
 constexpr UINT VK_PRIOR = 0x21;  // Page Up
@@ -110,9 +112,14 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_LWIN = 0x5B;      // Super (the logo key), Meta, Hyper
+constexpr UINT VK_ADD = 0x6B;       // the keypad's +
+constexpr UINT VK_SUBTRACT = 0x6D;  // the keypad's -
 constexpr UINT VK_F4 = 0x73;
 constexpr UINT VK_F6 = 0x75;
-constexpr UINT VK_OEM_PLUS = 0xBB;   // + (and =, on the same key)
+constexpr UINT VK_NUMLOCK = 0x90;
+// By the character typed, whatever the keyboard's layout: + with or without Shift, and =.
+constexpr UINT VK_OEM_PLUS = 0xBB;   // + or =
 constexpr UINT VK_OEM_MINUS = 0xBD;  // -
 constexpr UINT VK_OEM_4 = 0xDB;  // [
 constexpr UINT VK_OEM_6 = 0xDD;  // ]

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/plot_dlg.h"
+#include "tests/support/fake_sound_server.h"
 #include "tests/support/wnd_testing.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
@@ -28,13 +29,17 @@ class PlotDialogTest : public ::testing::Test {
     ResetReadoutState();
   }
 
-  // Runs a fresh main dialog with script inside its modal loop; returns DoModal's result.
-  INT_PTR Run(const std::function<void(CPlotDlg&)>& script) {
-    CPlotDlg dialog;
-    return wndtest::RunModal(dialog, [&] {
+  // Runs a fresh main dialog with script inside its modal loop; returns DoModal's result. Its
+  // sounds go to the test's stand-in server, which writes nothing until the test allows it.
+  INT_PTR Run(const std::function<void(CPlotDlg&)>& script, bool soundOn = true) {
+    CPlotDlg dialog(sound_.Opener());
+    dialog.m_bSound = soundOn;
+    const INT_PTR result = wndtest::RunModal(dialog, [&] {
       wndtest::ProcessEvents();
       script(dialog);
     });
+    sound_.AllowAll();  // the output's worker ends with the dialog
+    return result;
   }
 
   // Clicks into the formula box after its text and types.
@@ -48,4 +53,6 @@ class PlotDialogTest : public ::testing::Test {
     wndtest::ClickControl(dialog, id);
     wndtest::ProcessEvents();
   }
+
+  soundtest::FakeSoundServer sound_;
 };

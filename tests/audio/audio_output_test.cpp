@@ -1,4 +1,4 @@
-// The output's rules, against a stand-in for the server that lets the test say when each block
+// The output's rules, against the stand-in for the server that lets the test say when each block
 // may be written: no server is said once, a new sound cuts the old with a fade, sounds never
 // queue, a stop cuts at once, a stream runs until its source ends, the off switch; a server that
 // fails is said once per outage and found again when it is back, the sink is let go of when idle,
@@ -9,43 +9,19 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "tests/support/fake_sound_server.h"
+
 namespace {
 
-constexpr std::int64_t kServerHolds = 882;  // the stand-in's buffer: 20 ms
+using soundtest::kServerHolds;
 
-// What the stand-in server received, and how many blocks it may still take.
-struct Server {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<float> received;  // left channel of every frame written
-  int blocks = 0;               // blocks written
-  int allowed = 0;              // blocks that may still be written
-  int opened = 0;
-  int closed = 0;
-  bool down = false;         // the opener finds no server
-  bool failing = false;      // writes fail (the server went away or missed a deadline)
-  bool stuck = false;        // writes wait, whatever is allowed, until interrupted
-  bool interruptible = true;  // Interrupt ends a wait
-  int interrupts = 0;
-  int writes = 0;  // calls of Write begun
+// The stand-in server, and the output's events as its listener heard them (under mutex).
+struct Server : soundtest::FakeSoundServer {
   std::vector<std::pair<AudioEvent, std::uint64_t>> events;
-
-  // Waits until ready() holds, at most 20 s; false if it never did.
-  template <typename Ready>
-  bool WaitFor(Ready ready) {
-    std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(20), ready);
-  }
-  void Allow(int more) {
-    std::lock_guard<std::mutex> lock(mutex);
-    allowed += more;
-    changed.notify_all();
-  }
 };
 
 // Waits until ready() holds, at most 20 s, for state that another thread changes without a
@@ -60,56 +36,13 @@ bool Eventually(Ready ready) {
   return true;
 }
 
-class GatedSink : public AudioSink {
- public:
-  explicit GatedSink(Server& server) : server_(server) {}
-  ~GatedSink() override {
-    std::lock_guard<std::mutex> lock(server_.mutex);
-    ++server_.closed;
-    server_.changed.notify_all();
-  }
-  bool Write(const float* frames, std::size_t count) override {
-    std::unique_lock<std::mutex> lock(server_.mutex);
-    ++server_.writes;
-    server_.changed.notify_all();
-    server_.changed.wait(lock, [&] {
-      return interrupted_ || server_.failing || (server_.allowed > 0 && !server_.stuck);
-    });
-    if (interrupted_ || server_.failing) return false;
-    --server_.allowed;
-    for (std::size_t i = 0; i < count; ++i) server_.received.push_back(frames[2 * i]);
-    ++server_.blocks;
-    server_.changed.notify_all();
-    return true;
-  }
-  std::int64_t PendingFrames() override { return kServerHolds; }
-  void Interrupt() override {
-    std::lock_guard<std::mutex> lock(server_.mutex);
-    ++server_.interrupts;
-    interrupted_ = server_.interruptible;
-    server_.changed.notify_all();
-  }
-
- private:
-  Server& server_;
-  bool interrupted_ = false;  // under server_.mutex
-};
-
 class AudioOutputTest : public testing::Test {
  protected:
   // The quit time is long: the stand-in's writes end when interrupted, and a worker left
   // behind would outlive the stand-in.
-  AudioOutputTest() : output_(Opener(), Timing(std::chrono::seconds(20))) { Listen(output_); }
+  AudioOutputTest() : output_(server_.Opener(), Timing(std::chrono::seconds(20))) { Listen(output_); }
   ~AudioOutputTest() override { server_.Allow(1000000); }  // let the worker end
 
-  SinkOpener Opener() {
-    return [this]() -> std::unique_ptr<AudioSink> {
-      std::lock_guard<std::mutex> lock(server_.mutex);
-      ++server_.opened;
-      if (noServer_ || server_.down) return nullptr;
-      return std::make_unique<GatedSink>(server_);
-    };
-  }
   void Listen(AudioOutput& output) {
     output.SetListener([this](AudioEvent event, std::uint64_t sound) {
       std::lock_guard<std::mutex> lock(server_.mutex);
@@ -133,7 +66,7 @@ class AudioOutputTest : public testing::Test {
     timing.idle = std::chrono::milliseconds(30);
     timing.retry = std::chrono::seconds(1);
     timing.now = RetryClock;
-    auto output = std::make_unique<AudioOutput>(Opener(), timing);
+    auto output = std::make_unique<AudioOutput>(server_.Opener(), timing);
     Listen(*output);
     return output;
   }
@@ -151,13 +84,12 @@ class AudioOutputTest : public testing::Test {
     return std::vector<float>(2 * static_cast<std::size_t>(frames), value);
   }
 
-  bool noServer_ = false;
   Server server_;
   AudioOutput output_;
 };
 
 TEST_F(AudioOutputTest, NoServerIsSaidOnceAndLaterSoundsAreDroppedAtOnce) {
-  noServer_ = true;
+  server_.SetAbsent(true);
   EXPECT_NE(output_.Play(Constant(0.5f, 1000)), 0u);
   ASSERT_TRUE(server_.WaitFor([&] { return !server_.events.empty(); }));
   EXPECT_TRUE(output_.NoOutput());
@@ -276,7 +208,7 @@ TEST_F(AudioOutputTest, TheOffSwitchSilencesAndDisconnects) {
 // a failure): one "no output" for the outage, sounds dropped for the retry time, then tried again
 // at the next sound without a second word; when the server is back, sounds play again.
 TEST_F(AudioOutputTest, AFailingServerIsSaidOncePerOutageAndFoundAgain) {
-  for (bool Server::*failure : {&Server::down, &Server::failing}) {
+  for (bool Server::*failure : {&Server::absent, &Server::failing}) {
     server_.events.clear();
     auto output = Quick();
     Set(failure, true);

@@ -2,15 +2,16 @@
 # The program's sound as a user hears it, through a sound server of the test's own (a null sink,
 # recorded from its monitor), on X11 under openbox: each of x^2, x^3-x and 1/x typed, Enter, F6,
 # Home, then H swept to the right end: x^2 falls then rises with its turn near the middle,
-# x^3-x rises, turns down after its small hump and climbs, 1/x is silent at its gap; and a key
-# pressed during a sweep silences it within 100 ms of the X server's time of that key.
+# x^3-x rises, turns down after its small hump and climbs, 1/x is silent at its gap; a key
+# pressed during a sweep silences it within 100 ms of the X server's time of that key; + and -
+# typed during a sweep on US, German and French layouts change its speed and do not stop it.
 # Usage: program_sound_test.sh PROGRAM E2E_CHECK PITCH_TRACK TIMED_RECORD KEY_CLOCK
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=program_sound_lib.sh
 source "$here/program_sound_lib.sh"
 ps_arguments "$@"
-e2e_require_tools openbox xprop
+e2e_require_tools openbox xprop setxkbmap
 snd_require_tools
 e2e_start_desktop "${E2E_WORK_DIR:-$(mktemp -d)}"
 snd_start_server
@@ -106,6 +107,39 @@ sink_ms=$(($(snd_sink_latency) / 1000))
 echo "  silent $onset ms after the key's X server time (the sink renders up to $sink_ms ms ahead)"
 [ $((onset + sink_ms)) -le 100 ] || e2e_die "the sweep went on $onset ms (+$sink_ms) after the key"
 [ "$onset" -ge 0 ] || e2e_die "the sweep fell silent $((-onset)) ms before its key"
+
+# speed_sweep NAME KEYSYM LOW HIGH UNDO: Home, H, and the key 300 ms into the sweep, typed as
+# the layout types it (xdotool presses Shift first where the layout needs it); the sweep must go
+# on and end between LOW and HIGH ms after H (at 3 s for the width it ends at 3000). Then the key
+# UNDO, with no sweep playing, puts the speed back.
+speed_sweep() {
+  ps_key Home
+  ps_wait_quiet "$PS_KEY_MS" 150
+  ps_key h
+  local start="$PS_KEY_MS" end
+  ps_wait_heard "$start"
+  e2e_until "300 ms of the sweep recorded" ps_recorded_past "$((start + 300))"
+  timeout "$E2E_TIMEOUT" xdotool key "$2"
+  ps_wait_quiet "$start" 400
+  end=$(awk -v at="$start" -v o="$(ps_origin)" -v rate="$SND_RATE" -v silent="$PS_SILENT" '
+    { t = o + $1 * 1000 / rate }
+    t > at && $3 >= silent { last = t }
+    END { printf "%d\n", last - at }' "$E2E_DIR/all.times")
+  echo "  $1: the sweep ended $end ms after H"
+  [ "$end" -ge "$3" ] && [ "$end" -le "$4" ] || e2e_die "$1: the sweep ended $end ms after H"
+  timeout "$E2E_TIMEOUT" xdotool key "$5"
+}
+
+echo "== + and - during a sweep, as US, German and French keyboards type them"
+# + at 300 ms: the rest at 2 s for the width, the end near 2100 ms; - : at 4.5 s, near 4350 ms.
+speed_sweep "US Shift+=" plus 1900 2700 minus
+speed_sweep "the keypad's +" KP_Add 1900 2700 KP_Subtract
+setxkbmap -display "$DISPLAY" de
+speed_sweep "German +" plus 1900 2700 minus
+speed_sweep "German -" minus 3700 5000 plus
+setxkbmap -display "$DISPLAY" fr
+speed_sweep "French Shift+=" plus 1900 2700 minus
+setxkbmap -display "$DISPLAY" us
 
 echo "== 1/x: silent at its gap, from below the plot to above it"
 plot inverse 'F(x)=1/x'

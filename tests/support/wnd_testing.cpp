@@ -80,6 +80,19 @@ Qt::Key ToQt(Key key) {
     case Key::kPageDown: return Qt::Key_PageDown;
     case Key::kBracketLeft: return Qt::Key_BracketLeft;
     case Key::kBracketRight: return Qt::Key_BracketRight;
+    case Key::kPlus: return Qt::Key_Plus;
+    case Key::kMinus: return Qt::Key_Minus;
+    case Key::kEqual: return Qt::Key_Equal;
+    case Key::kH: return Qt::Key_H;
+    case Key::kS: return Qt::Key_S;
+    case Key::kShift: return Qt::Key_Shift;
+    case Key::kControl: return Qt::Key_Control;
+    case Key::kAlt: return Qt::Key_Alt;
+    case Key::kAltGr: return Qt::Key_AltGr;
+    case Key::kMeta: return Qt::Key_Meta;
+    case Key::kSuper: return Qt::Key_Super_L;
+    case Key::kCapsLock: return Qt::Key_CapsLock;
+    case Key::kNumLock: return Qt::Key_NumLock;
   }
   return Qt::Key_unknown;
 }
@@ -221,7 +234,30 @@ void ClickControl(CDialog& dialog, int id) {
 void PressKey(CDialog& dialog, Key key, bool alt, bool ctrl) {
   Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
   if (ctrl) modifiers |= Qt::ControlModifier;
+  if (key >= Key::kShift) {  // a modifier types no character
+    if (QWindow* window = HandleOf(dialog)) {
+      QTest::sendKeyEvent(QTest::Click, window, ToQt(key), QString(), modifiers);
+    }
+    return;
+  }
   QTest::keyClick(HandleOf(dialog), ToQt(key), modifiers);
+}
+
+void PressKeyWith(CDialog& dialog, Key key, Held held, const char* text) {
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (held.shift) modifiers |= Qt::ShiftModifier;
+  if (held.ctrl) modifiers |= Qt::ControlModifier;
+  if (held.keypad) modifiers |= Qt::KeypadModifier;
+  QWindow* window = HandleOf(dialog);
+  if (window == nullptr) return;
+  QTest::sendKeyEvent(QTest::Click, window, ToQt(key), QString::fromUtf8(text), modifiers);
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& ready) {
+  return QTest::qWaitFor([&] {
+    ProcessEvents();
+    return ready();
+  }, 20000);
 }
 
 void TypeText(CDialog& dialog, const char* text) {

@@ -41,12 +41,28 @@ void ClickControl(CDialog& dialog, int id);
 // Left click into the control at a position in its own pixels.
 void ClickControlAt(CDialog& dialog, int id, CPoint position);
 
+// Keys as the toolkit names them: the character a press makes with the layout's help (+ is kPlus
+// whether it took Shift or not), or the key's own name.
 enum class Key {
   kEnter, kEscape, kTab, kBacktab, kDown, kUp, kSpace, kBackspace, kEnd, kHome, kF4,
   kF6, kLeft, kRight, kPageUp, kPageDown, kBracketLeft, kBracketRight,
+  kPlus, kMinus, kEqual, kH, kS,
+  // modifiers, pressed alone
+  kShift, kControl, kAlt, kAltGr, kMeta, kSuper, kCapsLock, kNumLock,
 };
 // To the focused control (or to the dialog when none has the focus).
 void PressKey(CDialog& dialog, Key key, bool alt = false, bool ctrl = false);
+// The modifiers held for a key, and whether it is the keypad's.
+struct Held {
+  bool shift = false;
+  bool ctrl = false;
+  bool keypad = false;
+};
+// A key as a keyboard sends it: each modifier held first as a press of its own, then the key
+// with the character it types (text), then the releases.
+void PressKeyWith(CDialog& dialog, Key key, Held held, const char* text);
+// Handles events, waiting for them, until ready() holds; false when it did not within 20 s.
+bool ProcessEventsUntil(const std::function<bool()>& ready);
 // Each character as a key press (ASCII).
 void TypeText(CDialog& dialog, const char* text);
 // Puts a text (UTF-8) into an edit box as a paste by the user would.

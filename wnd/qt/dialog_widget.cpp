@@ -118,7 +118,8 @@ void DialogWidget::DeliverKey(QKeyEvent* event) {
   event->accept();
   const LPARAM repeatAndFlags = event->isAutoRepeat() ? 1 | (0x4000 << 16) : 1;
   const UINT message = (event->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-  dialog_.SendMessage(message, VirtualKeyOf(event->key()), repeatAndFlags);
+  const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+  dialog_.SendMessage(message, VirtualKeyOf(event->key(), keypad), repeatAndFlags);
 }
 
 // The close box, Alt+F4 and Close in the window menu all come as a close request.
@@ -175,10 +176,45 @@ void DialogWidget::resizeEvent(QResizeEvent* event) {
   });
 }
 
-// Only the keys the dialogs act on: Enter, Esc, Alt+F4, F6, the keys that walk the plot, and the
-// letters. Everything else arrives as key code 0. Keys that a control takes (typing, Tab between
-// the controls) never reach the dialog.
-unsigned VirtualKeyOf(int qtKey) {
+namespace {
+
+// A modifier pressed alone: its own code, which a dialog may pass over (0 for any other key).
+unsigned ModifierKeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Shift:
+      return VK_SHIFT;
+    case Qt::Key_Control:
+      return VK_CONTROL;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Mode_switch:
+      return VK_MENU;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+      return VK_LWIN;
+    case Qt::Key_CapsLock:
+      return VK_CAPITAL;
+    case Qt::Key_NumLock:
+      return VK_NUMLOCK;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+// Only the keys the dialogs act on: Enter, Esc, Alt+F4, F6, the keys that walk the plot, the
+// letters, and the modifiers pressed alone. Everything else arrives as key code 0. Keys that a
+// control takes (typing, Tab between the controls) never reach the dialog. The toolkit's key is
+// the character the layout makes of the press (Shift+= on a US keyboard is +, and so is the +
+// key of a German one), so the characters the dialogs name are found whatever the layout.
+unsigned VirtualKeyOf(int qtKey, bool keypad) {
+  if (keypad && qtKey == Qt::Key_Plus) return VK_ADD;
+  if (keypad && qtKey == Qt::Key_Minus) return VK_SUBTRACT;
+  if (const unsigned modifier = ModifierKeyOf(qtKey)) return modifier;
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<unsigned>(qtKey);  // 'A'..'Z'
   switch (qtKey) {
     case Qt::Key_Return:

@@ -42,5 +42,6 @@ class DialogWidget : public QWidget {
   CDialog& dialog_;
 };
 
-// The virtual key code (WM_KEYDOWN) of a toolkit key (0 for keys the program never names).
-unsigned VirtualKeyOf(int qtKey);
+// The virtual key code (WM_KEYDOWN) of a toolkit key, pressed on the keypad or not (0 for keys
+// the program never names).
+unsigned VirtualKeyOf(int qtKey, bool keypad);
