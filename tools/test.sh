@@ -2,10 +2,10 @@
 # Builds fxplot and runs every test: the unit, dialog and end-to-end suites (the latter on Xvfb,
 # under openbox, and on Wayland under Weston), every unit test (all but the end-to-end label)
 # again in a Debug build, with assertions on, under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the evaluator's fuzz target for a bounded time with its dictionary,
-# and a build from a clean copy as a user would make it with a test-only package missing. Every
-# part is asked for explicitly: a missing package fails the configure, and a skipped test fails
-# the run.
+# UndefinedBehaviorSanitizer, and the X11 monkey test on that build's program, the evaluator's
+# fuzz target for a bounded time with its dictionary, and a build from a clean copy as a user
+# would make it with a test-only package missing. Every part is asked for explicitly: a missing
+# package fails the configure, and a skipped test fails the run.
 # Environment: FX_FUZZ_SECONDS (default 120), FX_JOBS (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +30,13 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=off
   ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure -j "$jobs" |
   tee build-sanitize/ctest.log
 no_skips build-sanitize/ctest.log
+# The X11 monkey on the sanitized program: a report ends the program (no recovery), and the test
+# fails on the program's end or on anything it wrote.
+echo "== sanitizer build: the X11 monkey"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize -R '^e2e_x11_monkey$' --no-tests=error --output-on-failure |
+  tee build-sanitize/monkey.log
+no_skips build-sanitize/monkey.log
 
 echo "== fuzzing the evaluator for ${fuzz_seconds} s"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

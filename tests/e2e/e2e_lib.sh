@@ -227,3 +227,25 @@ e2e_enter_formula() {
   timeout "$E2E_TIMEOUT" xdotool type --delay 20 -- "$1"
   timeout "$E2E_TIMEOUT" xdotool key Return
 }
+
+# e2e_expect_clean_exit LOG: waits for the program to end and fails unless it ended with status 0
+# and wrote nothing to LOG (its error output). A program that does not end is shown with the
+# stacks of its threads.
+e2e_expect_clean_exit() {
+  local deadline=$((SECONDS + E2E_TIMEOUT)) status=0
+  while kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      if command -v gdb >/dev/null 2>&1; then
+        echo "the program's threads:" >&2
+        timeout "$E2E_TIMEOUT" gdb -p "$E2E_PROGRAM_PID" -batch -nx -ex 'set pagination off' \
+          -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
+      fi
+      e2e_die "the program did not end within ${E2E_TIMEOUT}s"
+    fi
+    sleep 0.02
+  done
+  wait "$E2E_PROGRAM_PID" || status=$?
+  E2E_PROGRAM_PID=""
+  [ "$status" -eq 0 ] || e2e_die "the program ended with status $status: $(cat "$1")"
+  [ ! -s "$1" ] || e2e_die "the program wrote to $(basename "$1"): $(cat "$1")"
+}
