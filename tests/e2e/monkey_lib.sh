@@ -231,11 +231,20 @@ mk_run() {
     elif [ -z "$MK_RESTART_AT" ]; then
       monkey_kill_server
     fi
+    kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || mk_ended_early
   done
   step=end
   mk_restart_server
   mk_check_end "$1"
   echo "PASS in $(($(date +%s%3N) - MK_STARTED)) ms, the sound server killed $MK_KILLS times"
+}
+
+# The program ended in the middle of the monkey: a crash, or a sanitizer's report.
+mk_ended_early() {
+  local status=0
+  wait "$E2E_PROGRAM_PID" || status=$?
+  E2E_PROGRAM_PID=""
+  e2e_die "the program ended at step $step with status $status: $(cat "$E2E_DIR"/program.*)"
 }
 
 # Back to a known state: nothing over the dialog, the list emptied, both scales 1 cm (the third
