@@ -18,6 +18,7 @@
 #   mk_click_beside               a click beside the dialog (closes a popup)
 #   mk_help_click X Y             a click at a client pixel of the help dialog
 #   mk_wait_keyboard              returns once the main dialog has the keyboard focus
+#   mk_wait_help_keyboard         the same for the help dialog
 #   mk_park_pointer               the pointer away from the window
 #   mk_expect_clean_exit          waits for the program's end: status 0, no error output
 
@@ -127,10 +128,22 @@ close_help() {
       local keys=(Escape Return)
       step_log "help: ${keys[R - 1]}"
       mk_help_click "${MK_HELP_BLANK[@]}"
+      mk_wait_help_keyboard
       timeout "$E2E_TIMEOUT" xdotool key "${keys[R - 1]}"
       ;;
   esac
   e2e_until "the help dialog closing" mk_no_help
+}
+
+# True once the help dialog shows. A popup that the step before opened only now took the click
+# on HELP: it is closed, and HELP clicked again.
+mk_help_shown() {
+  mk_help_open && return 0
+  if mk_popup_open; then
+    close_popups
+    click_at "${MK_HELP_BUTTON[@]}"
+  fi
+  return 1
 }
 
 # The help dialog opened by its button, a few steps while it blocks the main dialog, and closed.
@@ -138,7 +151,7 @@ monkey_help() {
   close_popups
   step_log "HELP"
   click_at "${MK_HELP_BUTTON[@]}"
-  e2e_until "the help dialog opening" mk_help_open
+  e2e_until "the help dialog opening" mk_help_shown
   local n
   rand 3
   for ((n = R; n > 0; n--)); do

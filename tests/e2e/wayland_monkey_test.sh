@@ -30,6 +30,7 @@ mk_click_beside() {
 }
 mk_help_click() { WL_WINDOW_TITLE=HELP click_at "$@"; }
 mk_wait_keyboard() { wl_wait_keyboard ' '; }
+mk_wait_help_keyboard() { wl_wait_keyboard HELP; }
 mk_park_pointer() { wl_park_pointer; }
 mk_expect_clean_exit() { wl_expect_clean_exit; }
 mk_run "$2"

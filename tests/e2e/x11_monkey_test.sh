@@ -41,6 +41,8 @@ mk_help_click() {
   click_at "$@"
 }
 mk_wait_keyboard() { e2e_focus_wait; }
+# The click on the help dialog has the window manager give it the focus, in its own time.
+mk_wait_help_keyboard() { timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$(mk_help_window)"; }
 mk_park_pointer() { timeout "$E2E_TIMEOUT" xdotool mousemove 0 0; }
 mk_expect_clean_exit() { e2e_expect_clean_exit "$E2E_DIR/program.log"; }
 mk_run "$2"
