@@ -184,8 +184,9 @@ monkey_walk() {
 mk_program_stream() { pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "fxplot"'; }
 
 # The sound server killed (SIGTERM or SIGKILL) and, after 0 to 3 more steps, started again on
-# the same socket (started first if it was down). With SWEEP, first a sweep asked for from the plot (F6 and H from the formula
-# box), so that the kill comes while the program connects or plays.
+# the same socket (started first if it was down). With SWEEP, first a sweep asked for from the
+# plot (F6 and H from the formula box), so that the kill comes while the program connects or
+# plays.
 monkey_kill_server() {
   if [ -n "$MK_RESTART_AT" ]; then
     MK_RESTART_AT=$step
