@@ -21,10 +21,12 @@ main_window="$E2E_WINDOW"
 
 # The program's windows on the screen: the main dialog, the help dialog (titled HELP), and any
 # other is a popup (a drop-down or a menu, which the toolkit maps without the window manager).
-mk_windows() { timeout "$E2E_TIMEOUT" xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" || true; }
+mk_windows() {
+  timeout "$E2E_TIMEOUT" xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" || true
+}
 mk_help_window() {
-  timeout "$E2E_TIMEOUT" xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name '^HELP$' |
-    head -n 1 || true
+  timeout "$E2E_TIMEOUT" xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" \
+    --name '^HELP$' | head -n 1 || true
 }
 mk_popup_open() {
   local help
