@@ -30,10 +30,13 @@ MK_HELP_OK=(186 297) MK_HELP_BLANK=(12 297)
 MK_KEYS=(Return Tab shift+Tab BackSpace Delete Left Right Up Down Home End Page_Up Page_Down space
   ctrl+a ctrl+z ctrl+c ctrl+v ctrl+x)
 MK_TEXT_CHARS='x0123456789.+-*/^()|,sincotglhpe '
-# The plot's keys: the walk, the sounds and their speed, the sound's switch, F6 out of the plot,
-# and modifiers pressed alone (which are no keys to the walk). No Esc: outside the plot it quits.
+# The plot's keys: the walk, the sounds and their speed, the sound's switch (also off and on
+# again, which tries the server anew after "no sound output"), F6 out of the plot, and modifiers
+# pressed alone (which are no keys to the walk). No Esc: outside the plot it quits. An entry
+# may be two keys.
 MK_WALK_KEYS=(F6 Left Right Up Down Home End Page_Up Page_Down ctrl+Left ctrl+Right bracketleft
-  bracketright space h shift+h h shift+h plus minus equal KP_Add KP_Subtract s Shift_L Control_L)
+  bracketright space h shift+h h shift+h plus minus equal KP_Add KP_Subtract s "s s" "s s"
+  Shift_L Control_L)
 
 # mk_begin WORK_DIR: the work directory, the seed, and the sound server.
 mk_begin() {
@@ -178,7 +181,8 @@ monkey_walk() {
     keys+=("${MK_WALK_KEYS[R]}")
   done
   step_log "walk: F6 ${keys[*]}"
-  for key in F6 "${keys[@]}"; do timeout "$E2E_TIMEOUT" xdotool key "$key"; done
+  # shellcheck disable=SC2086 # an entry of two keys is two arguments
+  for key in F6 "${keys[@]}"; do timeout "$E2E_TIMEOUT" xdotool key $key; done
 }
 
 mk_program_stream() { pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "fxplot"'; }
