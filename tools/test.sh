@@ -3,12 +3,11 @@
 # under openbox, and on Wayland under Weston), every unit test (all but the end-to-end label)
 # again in a Debug build, with assertions on, under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with the sound server's address on a socket that must see no
-# connection, the tests of what crosses threads (the sound output's worker, and messages posted
-# to a dialog) under ThreadSanitizer, the evaluator's fuzz target for a bounded time with its
-# dictionary,
-# and a build from a clean copy as a user would make it with a test-only package missing. Every
-# part is asked for explicitly: a missing package fails the configure, and a skipped test fails
-# the run.
+# connection, and the X11 monkey test on that build's program; the tests of what crosses threads
+# (the sound output's worker, and messages posted to a dialog) under ThreadSanitizer; the
+# evaluator's fuzz target for a bounded time with its dictionary; and a build from a clean copy
+# as a user would make it with a test-only package missing. Every part is asked for explicitly: a
+# missing package fails the configure, and a skipped test fails the run.
 # Environment: FX_FUZZ_SECONDS (default 120), FX_JOBS (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +33,15 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=off
   ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure -j "$jobs" |
   tee build-sanitize/ctest.log
 no_skips build-sanitize/ctest.log
+# The X11 monkey on the sanitized program: a report ends the program (no recovery), and the test
+# fails on the program's end or on anything it wrote; leaks are reported at its end, but for
+# those of the system's libraries named in the suppressions.
+echo "== sanitizer build: the X11 monkey"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/e2e/leak_suppressions.txt:print_suppressions=0" \
+  ctest --test-dir build-sanitize -R '^e2e_x11_monkey$' --no-tests=error --output-on-failure |
+  tee build-sanitize/monkey.log
+no_skips build-sanitize/monkey.log
 
 echo "== thread sanitizer build: the sound output and the messages posted across threads"
 # Only these tests: the toolkit's own code is not built for ThreadSanitizer, and its event queue's

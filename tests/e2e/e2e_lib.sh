@@ -184,7 +184,21 @@ e2e_start_program() {
   E2E_PROGRAM_PID=$!
   E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$E2E_PROGRAM_PID" \
     | head -n 1) || true
-  [ -n "$E2E_WINDOW" ] || e2e_die "no window of $1 within ${E2E_TIMEOUT}s: $(cat "$E2E_DIR/program.log")"
+  [ -z "$E2E_WINDOW" ] || return 0
+  local state=ended
+  if kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; then
+    state="still running"
+    e2e_show_threads
+  fi
+  e2e_die "no window of $1 within ${E2E_TIMEOUT}s, the program $state: $(cat "$E2E_DIR/program.log")"
+}
+
+# The stacks of the program's threads, on stderr (where gdb is installed).
+e2e_show_threads() {
+  command -v gdb >/dev/null 2>&1 || return 0
+  echo "the program's threads:" >&2
+  timeout "$E2E_TIMEOUT" gdb -p "$E2E_PROGRAM_PID" -batch -nx -ex 'set pagination off' \
+    -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
 }
 
 # e2e_shoot NAME: the window's client area as $E2E_DIR/NAME.ppm, 8 bits a sample.
@@ -244,4 +258,22 @@ e2e_enter_formula() {
   timeout "$E2E_TIMEOUT" xdotool key ctrl+a
   timeout "$E2E_TIMEOUT" xdotool type --delay 20 -- "$1"
   timeout "$E2E_TIMEOUT" xdotool key Return
+}
+
+# e2e_expect_clean_exit LOG: waits for the program to end and fails unless it ended with status 0
+# and wrote nothing to LOG (its error output). A program that does not end is shown with the
+# stacks of its threads.
+e2e_expect_clean_exit() {
+  local deadline=$((SECONDS + E2E_TIMEOUT)) status=0
+  while kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      e2e_show_threads
+      e2e_die "the program did not end within ${E2E_TIMEOUT}s"
+    fi
+    sleep 0.02
+  done
+  wait "$E2E_PROGRAM_PID" || status=$?
+  E2E_PROGRAM_PID=""
+  [ "$status" -eq 0 ] || e2e_die "the program ended with status $status: $(cat "$1")"
+  [ ! -s "$1" ] || e2e_die "the program wrote to $(basename "$1"): $(cat "$1")"
 }

@@ -328,22 +328,5 @@ wl_title_button() {
 }
 
 # Waits for the program to end and fails unless it ended with status 0 and wrote nothing to
-# its error output. A program that does not end is shown with the stacks of its threads.
-wl_expect_clean_exit() {
-  local deadline=$((SECONDS + E2E_TIMEOUT)) status=0
-  while kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      if command -v gdb >/dev/null 2>&1; then
-        echo "the program's threads:" >&2
-        timeout "$E2E_TIMEOUT" gdb -p "$E2E_PROGRAM_PID" -batch -nx -ex 'set pagination off' \
-          -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
-      fi
-      e2e_die "the program did not end within ${E2E_TIMEOUT}s"
-    fi
-    sleep 0.02
-  done
-  wait "$E2E_PROGRAM_PID" || status=$?
-  E2E_PROGRAM_PID=""
-  [ "$status" -eq 0 ] || e2e_die "the program ended with status $status: $(cat "$E2E_DIR/program.err")"
-  [ ! -s "$E2E_DIR/program.err" ] || e2e_die "the program wrote to stderr: $(cat "$E2E_DIR/program.err")"
-}
+# its error output.
+wl_expect_clean_exit() { e2e_expect_clean_exit "$E2E_DIR/program.err"; }
