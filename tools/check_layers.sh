@@ -29,7 +29,7 @@ declare -A allowed=(
   [app]="app commands plot wnd audio types res sound formulas eval"
   [tests/support]="tests/support wnd wnd/qt types res audio"
   [tests]="any"
-  [bench]="bench tests/support plot wnd audio sound types eval formulas"
+  [bench]="bench tests/support app commands plot wnd audio sound types res eval formulas"
   [fuzz]="fuzz eval formulas"
 )
 # Where Qt may be included; the layer's public headers in wnd/ stay plain C++.
