@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "app/plot_description.h"
+#include "bench/application_main.h"
 #include "formulas/formula_list.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_painter.h"
 #include "tests/support/memory_dc.h"
-#include "tests/support/wnd_testing.h"
 
 namespace {
 
@@ -36,12 +36,4 @@ BENCHMARK(BM_PaintDescribed)->Arg(kFormulaSlots)->Arg(3)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  wndtest::StartApplication();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  wndtest::StopApplication();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInApplication(argc, argv); }

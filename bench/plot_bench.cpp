@@ -3,13 +3,13 @@
 
 #include <cstring>
 
+#include "bench/application_main.h"
 #include "wnd/cdc.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_painter.h"
 #include "tests/support/memory_dc.h"
-#include "tests/support/wnd_testing.h"
 
 namespace {
 
@@ -64,13 +64,4 @@ BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
-// The layer's application object must exist for the labels and the readout to be drawn.
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  wndtest::StartApplication();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  wndtest::StopApplication();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInApplication(argc, argv); }
