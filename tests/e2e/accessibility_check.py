@@ -49,12 +49,14 @@ HELP_CONTROLS = ([("image", "fxplot"), ("push button", "OK"), ("filler", "")] +
                  [("filler", ""), ("filler", "")] +
                  [("label", text) for _, text in HELP_LABELS[8:]])
 # What the plot's description says of each graph (at 1 cm a unit, unless said).
-PARABOLA = ("F(x)=x^2: from x -2.15 to 2.15, lowest 0 at x 0, highest 4.64 at both ends, "
-            "crosses the x axis at 0")
-PARABOLA_Y2 = ("F(x)=x^2: from x -1.5 to 1.5, lowest 0 at x 0, highest 2.25 at both ends, "
-               "crosses the x axis at 0")
-SINE = ("F(x)=sinx: from x -7.25 to 7.21, lowest -0.99 at x -1.56 and 4.71, "
+PARABOLA = ("F(x)=x^2: from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then rises, "
+            "highest 4.64 at both ends, crosses the x axis at 0")
+PARABOLA_Y2 = ("F(x)=x^2: from x -1.5 to 1.5, falls to a low of 0 at x 0, the lowest, then rises, "
+               "highest 2.25 at both ends, crosses the x axis at 0")
+SINE = ("F(x)=sinx: from x -7.25 to 7.21, repeats every 6.28, lowest -0.99 at x -1.56 and 4.71, "
         "highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more")
+# Where the two graphs meet, said after both.
+MEET = "F(x)=x^2 and F(x)=sinx meet at x 0 and 0.87"
 # What the keyboard's crosshair says at 1 cm and 2 cm a unit: a step right from x 0, and every
 # graph's value there (Space).
 WALK_RIGHT = "x 0.03, F(x)=x^2 0"
@@ -436,9 +438,10 @@ def run(program, work_dir, platform):
         session = Session(events, driver, main_dialog)
         session.plot_formula("F(x)=x^2", PARABOLA + ". Mashtab X 1 cm, Mashtab Y 1 cm")
         session.plot_formula("F(x)=sinx",
-                             PARABOLA + "; " + SINE + ". Mashtab X 1 cm, Mashtab Y 1 cm")
+                             PARABOLA + "; " + SINE + "; " + MEET +
+                             ". Mashtab X 1 cm, Mashtab Y 1 cm")
         session.choose_next_y_scale(
-            PARABOLA_Y2 + "; " + SINE + ". Mashtab X 1 cm, Mashtab Y 2 cm")
+            PARABOLA_Y2 + "; " + SINE + "; " + MEET + ". Mashtab X 1 cm, Mashtab Y 2 cm")
         # The keyboard's crosshair, a column at 1 cm being 0.03.
         session.walk([("Right", WALK_RIGHT), ("space", WALK_ALL), ("space", WALK_ALL + " ")])
         release = session.hold_and_release("(1 , 0.5)", "(-0.37 , -0.64)")
