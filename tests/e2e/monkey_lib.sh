@@ -230,6 +230,9 @@ mk_run() {
   kill_step=$((R + 1))
   for ((step = 1; step <= MK_STEPS; step++)); do
     mk_restart_server
+    # A space or Enter typed while HELP has the focus opens the help dialog: it is closed before
+    # the next step, which would otherwise drag its title bar or click the blocked main dialog.
+    close_help
     rand 24
     if [ "$step" -eq "$kill_step" ]; then
       monkey_kill_server sweep
