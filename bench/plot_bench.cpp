@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "bench/application_main.h"
+#include "bench/paint_bench.h"
 #include "wnd/cdc.h"
 #include "formulas/formula_list.h"
 #include "plot/coordinate_readout.h"
@@ -15,15 +15,6 @@ namespace {
 
 constexpr CRect kClient = kDesignedClient;
 
-void StoreFormulas(int count) {
-  const char* const five[] = {"x^2", "sin(x)*x", "(x+1)/(x-1)", "|x-1|+log(2,x+3)",
-                              "sin(x)^2+cos(x)^2"};
-  ResetFormulaListState();
-  for (int slot = 0; slot < count; ++slot) std::strcpy(g_formulas[slot], five[slot % 5]);
-  g_lastFormula = count - 1;
-  g_plotEnabled = 1;
-}
-
 class NoWindow : public ReadoutHost {
  public:
   CRect ClientRect() const override { return kClient; }
@@ -33,7 +24,7 @@ class NoWindow : public ReadoutHost {
 
 // Frame to last dot with 100 stored formulas: 46,400 evaluations.
 void BM_FullPaint(benchmark::State& state) {
-  StoreFormulas(kFormulaSlots);
+  StorePaintFormulas(kFormulaSlots);
   CMemoryDC dc(kClient.right, kClient.bottom);
   for (auto _ : state) {
     PaintPlot(dc, kClient);
@@ -45,7 +36,7 @@ BENCHMARK(BM_FullPaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 // Erase of the previous marks and readout, the new readout and the new guide runs, alternating
 // between two aim points on either side of both axes.
 void BM_PointerMove(benchmark::State& state) {
-  StoreFormulas(5);
+  StorePaintFormulas(5);
   CMemoryDC dc(kClient.right, kClient.bottom);
   PaintPlot(dc, kClient);
   NoWindow host;
