@@ -28,6 +28,9 @@ CPlotDlg::CPlotDlg(SinkOpener soundOutput, CWnd* pParent)
       m_soundOutput(std::move(soundOutput)) {}
 
 CPlotDlg::~CPlotDlg() {
+  // The sound's listener posts to this dialog from the output's worker: the output goes first,
+  // and once it has, no call of the listener is under way or to come.
+  m_sound.reset();
   if (m_pDC != nullptr) ReleaseDC(m_pDC);
 }
 
