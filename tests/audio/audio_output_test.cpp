@@ -40,7 +40,9 @@ class AudioOutputTest : public testing::Test {
  protected:
   // The quit time is long: the stand-in's writes end when interrupted, and a worker left
   // behind would outlive the stand-in.
-  AudioOutputTest() : output_(server_.Opener(), Timing(std::chrono::seconds(20))) { Listen(output_); }
+  AudioOutputTest() : output_(server_.Opener(), Timing(std::chrono::seconds(20))) {
+    Listen(output_);
+  }
   ~AudioOutputTest() override { server_.Allow(1000000); }  // let the worker end
 
   void Listen(AudioOutput& output) {
