@@ -11,7 +11,7 @@ source "$here/e2e_lib.sh"
 program="$1"
 checker="$2"
 e2e_require_tools openbox xprop xwininfo /usr/bin/python3
-e2e_begin "${E2E_WORK_DIR:-$(mktemp -d)}"
+e2e_start_desktop "${E2E_WORK_DIR:-$(mktemp -d)}"
 
 # The server that never answers: it takes each connection and holds it, reading nothing.
 socket="$E2E_DIR/hung-server"
@@ -32,8 +32,6 @@ hung_listening() { grep -q listening "$E2E_DIR/hung-server.log"; }
 e2e_until "the server that never answers" hung_listening
 export PULSE_SERVER="unix:$socket" PULSE_RUNTIME_PATH="$E2E_DIR/pulse-runtime"
 
-e2e_start_xvfb 1024x768
-e2e_start_openbox
 e2e_start_program "$program" 1
 e2e_wait_for empty "$checker" empty
 e2e_enter_formula 'F(x)=x^2'

@@ -14,10 +14,8 @@ program="$1"
 checker="$2"
 e2e_require_tools openbox xprop
 snd_require_tools
-e2e_begin "${E2E_WORK_DIR:-$(mktemp -d)}"
+e2e_start_desktop "${E2E_WORK_DIR:-$(mktemp -d)}"
 snd_start_server
-e2e_start_xvfb 1024x768
-e2e_start_openbox
 e2e_start_program "$program" 1
 e2e_wait_for empty "$checker" empty
 e2e_enter_formula 'F(x)=x^2'
