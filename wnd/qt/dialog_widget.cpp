@@ -1,6 +1,7 @@
 #include "wnd/qt/dialog_widget.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -28,10 +29,10 @@ UINT ButtonMessage(Qt::MouseButton button, bool press) {
   }
 }
 
-UINT KeyFlags(const QMouseEvent& event) {
+UINT KeyFlags(Qt::MouseButtons buttons) {
   UINT flags = 0;
-  if (event.buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
-  if (event.buttons() & Qt::RightButton) flags |= MK_RBUTTON;
+  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
   return flags;
 }
 
@@ -82,7 +83,7 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
   image.ShowingDone();
 }
 
-void DialogWidget::DeliverMouse(unsigned message, QMouseEvent* event) {
+void DialogWidget::DeliverMouse(unsigned message, QSinglePointEvent* event) {
   event->accept();
   const QPointF where = event->position();
   const QPoint position(static_cast<int>(std::floor(where.x())),
@@ -93,7 +94,7 @@ void DialogWidget::DeliverMouse(unsigned message, QMouseEvent* event) {
   // may replace.
   BeginCursorChoice(dialog_);
   ChooseCursor(dialog_, CursorChoice{});
-  dialog_.SendMessage(message, KeyFlags(*event), MAKELPARAM(position.x(), position.y()));
+  dialog_.SendMessage(message, KeyFlags(event->buttons()), MAKELPARAM(position.x(), position.y()));
   EndCursorChoice(dialog_);
 }
 
@@ -111,6 +112,13 @@ void DialogWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DialogWidget::mouseMoveEvent(QMouseEvent* event) { DeliverMouse(WM_MOUSEMOVE, event); }
+
+// The pointer coming over the dialog is a move to where it came: some platforms report the
+// entry alone (Qt 6.8 on Wayland), and the dialog's cursor must show before the pointer moves on.
+void DialogWidget::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  DeliverMouse(WM_MOUSEMOVE, event);
+}
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) { DeliverKey(event); }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class CDialog;
+class QSinglePointEvent;
 
 class DialogWidget : public QWidget {
  public:
@@ -26,6 +27,7 @@ class DialogWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -35,7 +37,7 @@ class DialogWidget : public QWidget {
  private:
   // Sends the mouse message when the pointer is over the dialog's own surface (not over a
   // control, not outside the client area).
-  void DeliverMouse(unsigned message, QMouseEvent* event);
+  void DeliverMouse(unsigned message, QSinglePointEvent* event);
   // A fixed-size dialog is never maximised: the state is taken back at once.
   void RefuseMaximised();
 
