@@ -87,7 +87,6 @@ BOOL CPlotDlg::OnInitDialog() {
 
 void CPlotDlg::DescribeForScreenReaders() {
   SetAccessibleName(*this, kProgramName);
-  DescribeDialogByItsTexts(*this, kPlotKeyHint);  // the label line, then how to reach the plot
   SetAccessibleName(m_editFormula, kFormulaBoxName);
   SetAccessibleName(m_comboScaleX, kScaleXName);
   SetAccessibleName(m_comboScaleY, kScaleYName);
@@ -102,6 +101,8 @@ void CPlotDlg::DescribeForScreenReaders() {
   SetAccessibleName(m_plotPart, kPlotName);
   DescribePlotPart();
   m_readoutPart.Create(*this, CAccessiblePart::Kind::kText, ReadoutRect());
+  // The label line, then how to reach the plot; its label follows the parts.
+  DescribeDialogByItsTexts(*this, kPlotKeyHint);
 }
 
 void CPlotDlg::OnSysCommand(UINT, LPARAM) { Default(); }

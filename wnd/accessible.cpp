@@ -55,7 +55,20 @@ void DescribeDialogByItsTexts(CDialog& dialog, const char* more) {
   }
   QString description = lines.join(u' ');
   if (more != nullptr) description += QStringLiteral(". ") + FromLatin1(more);
-  window->window()->setAccessibleDescription(description);
+  // One label of no size that holds all the words: a screen reader says the labels that label
+  // nothing with the dialog's name and role, once (Orca 48 says a dialog's own description twice
+  // when the dialog opens from a button: as its text and again as its description).
+  AccessiblePartWidget* reading = nullptr;
+  for (QObject* child : window->children()) {
+    auto* part = dynamic_cast<AccessiblePartWidget*>(child);
+    if (part != nullptr && part->size().isEmpty()) reading = part;
+  }
+  if (reading == nullptr) {
+    reading = new AccessiblePartWidget(AccessiblePartWidget::Kind::kText, window);
+    reading->setGeometry(0, 0, 0, 0);
+    reading->show();
+  }
+  reading->SetText(description, false);
 }
 
 BOOL CAccessiblePart::Create(CDialog& dialog, Kind kind, const CRect& rect) {

@@ -15,11 +15,12 @@ void SetAccessibleName(CWnd& window, const char* name);
 // A longer word on what the dialog or control does. Listeners hear of a change (only of one).
 void SetAccessibleDescription(CWnd& window, const char* description);
 
-// The dialog's description becomes all its static texts, in reading order (top to bottom, then
-// left to right; as read, a line drawn of underscores a gap), and the texts say that they
-// describe the dialog: a screen reader that says a dialog with the texts it finds in it says them
-// all, short ones too, when the dialog opens. more, if given, follows as a sentence of its own
-// (words the dialog shows nowhere). Call it while the dialog is built (OnInitDialog).
+// All the dialog's static texts, in reading order (top to bottom, then left to right; as read, a
+// line drawn of underscores a gap), become one label of the dialog that covers no pixel, and the
+// texts say that they describe the dialog: a screen reader that says a dialog with the labels it
+// finds in it that label nothing says them all, short ones too, once, when the dialog opens.
+// more, if given, follows as a sentence of its own (words the dialog shows nowhere). Call it
+// while the dialog is built (OnInitDialog).
 void DescribeDialogByItsTexts(CDialog& dialog, const char* more = nullptr);
 
 // A part of a dialog's client image that a screen reader sees as an object of its own. It covers

@@ -27,7 +27,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from dialog_texts import HELP_LABELS, LABEL_LINE
+from dialog_texts import HELP_LABELS, HELP_READING_ORDER, LABEL_LINE
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
@@ -42,12 +42,14 @@ MAIN_CONTROLS = [
     ("push button", "<"),
     ("chart", "Grafik"),
     ("label", ""),  # the readout, empty until the left button is held over the plot
+    ("label", LABEL_LINE + ". F6: Grafik"),  # the dialog's words, read with it
 ]
 # In template order: the icon, OK and a frame, eight texts, two frames and the last two texts.
 HELP_CONTROLS = ([("image", "fxplot"), ("push button", "OK"), ("filler", "")] +
                  [("label", text) for _, text in HELP_LABELS[:8]] +
                  [("filler", ""), ("filler", "")] +
-                 [("label", text) for _, text in HELP_LABELS[8:]])
+                 [("label", text) for _, text in HELP_LABELS[8:]] +
+                 [("label", " ".join(HELP_READING_ORDER))])  # all its words, read with it
 # What the plot's description says of each graph (at 1 cm a unit, unless said).
 PARABOLA = ("F(x)=x^2: from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then rises, "
             "highest 4.64 at both ends, crosses the x axis at 0")

@@ -370,6 +370,18 @@ class TextPartInterface : public QAccessibleWidget, public ReadOnlyLine {
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? Line() : QAccessibleWidget::text(t);
   }
+  // A line drawn into the image is read when asked for and as it changes, not with the words a
+  // screen reader says of the dialog when it opens (which are the labels that label nothing): it
+  // says it labels its dialog, as the static texts of the dialog's words do. The label of no
+  // size that holds those words (DescribeDialogByItsTexts) labels nothing.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if (!widget()->size().isEmpty() && (match & QAccessible::Label)) {
+      found.append({parent(), QAccessible::Label});
+    }
+    return found;
+  }
 };
 
 QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
