@@ -26,8 +26,9 @@ TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "120"))
 # expected words; every step waits for an event of its own first.
 STILL = 1.0
 HERE = os.path.dirname(os.path.abspath(__file__))
-# "SPEECH OUTPUT: 'words'" and the voice: {...}, or [{...}] for a message.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{[^{}]*\}\]?$")
+# "SPEECH OUTPUT: 'words'" and the voice: {...}, or [{...}] for a message; Orca 48's voice holds
+# a dictionary of its own ({'established': False, 'family': {...}}).
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{.*\}\]?$")
 
 # Client pixels: the left button pressed with the aim point (pointer + 15) on (294, 177) and
 # moved to aim point (250, 250).
@@ -126,12 +127,6 @@ class Session:
         xdotool("mousemove", "--window", self.window, str(x), str(y))
 
 
-def plot_said(description):
-    """What is said of the plot after "OK" and "Reset": the notification, then the plot's new
-    description."""
-    return ["notification Grafik.", description + "."]
-
-
 # What the plot's description says of each graph at the scales it is drawn in.
 PARABOLA_X1_Y1 = ("F(x)=x^2: from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then "
                   "rises, highest 4.64 at both ends, crosses the x axis at 0")
@@ -151,7 +146,70 @@ LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
 # The main dialog as Orca says it: its name, its role, then its description, the label line's
 # words and the key that leads into the plot.
 MAIN_DIALOG = "fxplot dialog " + LABEL_LINE + ". F6: Grafik"
+
+# Where Orca 43 (Debian 12) and Orca 48 (Debian 13) word a thing each their own way: a column per
+# version, each cell the utterances said, in which {0}, {1} stand for the thing's words.
+#  what                Orca 43                                Orca 48
+SAYS = {
+    "key":           (["{0} "],                              ["{0}"]),
+    "key ]":         (["right bracket "],                    ["]"]),
+    "key ^":         (["caret "],                            ["^"]),
+    "Orca's key":    ([],                                    ["insert"]),
+    "button":        (["{0} push button."],                  ["{0} button."]),
+    "list":          (["{0} combo box.", "{1}."],            ["{0} combo box {1}."]),
+    "list opened":   (["List with {0} items."],              ["{1}."]),
+    "dialog":        (["{0}."],                              ["{0}"]),
+    "notification":  (["notification {0}.", "{1}."],         ["notification", "{0} {1}"]),
+    "readout":       (["notification {0}"],                  ["notification", "{0}"]),
+    "box text":      (["{0}"],                               []),
+    "box left":      (["Text unselected."],                  []),
+}
+ORCA_VERSIONS = (43, 48)
+
+
+def orca_version():
+    """The major version of /usr/bin/orca ("43.1", or "Orca version 48.1, AT-SPI2 ...")."""
+    shown = subprocess.run(["timeout", str(TIMEOUT), "/usr/bin/orca", "--version"],
+                           capture_output=True, text=True, check=True).stdout
+    found = re.search(r"(\d+)\.\d+", shown)
+    if found is None:
+        raise Failure(f"Orca's version unknown: {shown!r}")
+    return int(found.group(1))
+
+
+def column(version):
+    """The table's column for an Orca version: the newest that is not newer."""
+    older = [i for i, v in enumerate(ORCA_VERSIONS) if v <= version]
+    return older[-1] if older else 0
+
+
+COLUMN = 0
+
+
+def says(what, *words):
+    return [form.format(*words) for form in SAYS[what][COLUMN]]
+
+
+def key(name):
+    return says("key", name)
+
+
+def button(name):
+    return says("button", name)
+
+
+def scale_list(name, item):
+    return says("list", name, item)
+
+
+def plot_said(description):
+    """What is said of the plot after "OK" and "Reset": the notification with the plot's new
+    description."""
+    return says("notification", "Grafik", description)
+
+
 FORMULA_BOX = ["Mutqagreq F(x) text.", "F(x)= selected."]
+X_SCALE, Y_SCALE = "Mashtab X", "Mashtab Y"
 
 
 def run(session):
@@ -161,57 +219,58 @@ def run(session):
     # program ignores; flat review (KP_Up, ...) and where am I (KP_Enter) would move the focus or
     # press "OK".
     # The controls in tab order, from "OK" round to "OK".
-    keys("Tab to Reset", ["Tab"], ["tab ", "Reset push button."])
-    keys("Tab to the x scale", ["Tab"], ["tab ", "Mashtab X combo box.", "1 cm."])
-    keys("Tab to the y scale", ["Tab"], ["tab ", "Mashtab Y combo box.", "1 cm."])
-    keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
-    keys("Tab into the formula box", ["Tab"], ["tab "] + FORMULA_BOX)
+    keys("Tab to Reset", ["Tab"], key("tab") + button("Reset"))
+    keys("Tab to the x scale", ["Tab"], key("tab") + scale_list(X_SCALE, "1 cm"))
+    keys("Tab to the y scale", ["Tab"], key("tab") + scale_list(Y_SCALE, "1 cm"))
+    keys("Tab to HELP", ["Tab"], key("tab") + button("HELP"))
+    keys("Tab into the formula box", ["Tab"], key("tab") + FORMULA_BOX)
     keys("Insert+KP_Begin in the formula box", ["Insert+KP_Begin"],
-         [MAIN_DIALOG] + FORMULA_BOX)
+         says("Orca's key") + [MAIN_DIALOG] + FORMULA_BOX)
     keys("Tab to <", ["Tab"],
-         ["tab ", "Text unselected.", "< push button.", "Veradardznum e F(x)="])
-    keys("Tab to OK", ["Tab"], ["tab ", "OK push button."])
+         key("tab") + says("box left") + button("<") + ["Veradardznum e F(x)="])
+    keys("Tab to OK", ["Tab"], key("tab") + button("OK"))
 
     # Two formulas, each typed behind the prompt and plotted with Enter; OK writes the box's
-    # text anew, which is said.
-    keys("back to <", ["shift+Tab"], ["left shift ", "< push button.", "Veradardznum e F(x)="])
-    keys("back into the formula box", ["shift+Tab"], ["left shift "] + FORMULA_BOX)
+    # text anew, which Orca 43 says.
+    keys("back to <", ["shift+Tab"], key("left shift") + button("<") + ["Veradardznum e F(x)="])
+    keys("back into the formula box", ["shift+Tab"], key("left shift") + FORMULA_BOX)
     keys("to the end of the box", ["End"], ["Text unselected."])
-    keys("x^2 typed", ["x", "asciicircum", "2"], ["x ", "left shift ", "caret ", "2 "])
+    keys("x^2 typed", ["x", "asciicircum", "2"],
+         key("x") + key("left shift") + says("key ^") + key("2"))
     keys("Insert+KP_Begin with F(x)=x^2 in the box", ["Insert+KP_Begin"],
-         [MAIN_DIALOG, "Mutqagreq F(x) text.", "F(x)=x^2."])
-    keys("Enter", ["Return"],
-         ["return ", "F(x)=x^2"] + plot_said(PARABOLA_X1_Y1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
+         says("Orca's key") + [MAIN_DIALOG, "Mutqagreq F(x) text.", "F(x)=x^2."])
+    keys("Enter", ["Return"], key("return") + says("box text", "F(x)=x^2") +
+         plot_said(PARABOLA_X1_Y1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
     # "<" puts the bare prompt back (nothing deleted is echoed: how Orca batches deletions
     # depends on its timing).
-    keys("Tab to <", ["Tab"], ["tab ", "< push button.", "Veradardznum e F(x)="])
-    keys("< pressed", ["space"], ["space "])
-    keys("back into the formula box", ["shift+Tab"], ["left shift "] + FORMULA_BOX)
+    keys("Tab to <", ["Tab"], key("tab") + button("<") + ["Veradardznum e F(x)="])
+    keys("< pressed", ["space"], key("space"))
+    keys("back into the formula box", ["shift+Tab"], key("left shift") + FORMULA_BOX)
     keys("to the end of the box", ["End"], ["Text unselected."])
-    keys("sinx typed", ["s", "i", "n", "x"], ["s ", "i ", "n ", "x "])
-    keys("Enter", ["Return"], ["return ", "F(x)=sinx"] + plot_said(
+    keys("sinx typed", ["s", "i", "n", "x"], key("s") + key("i") + key("n") + key("x"))
+    keys("Enter", ["Return"], key("return") + says("box text", "F(x)=sinx") + plot_said(
         PARABOLA_X1_Y1 + "; " + SINE_X1 + "; " + MEET + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
 
     # The x scale: Down on the closed list says the new item; Enter plots in the new scale.
-    keys("back to HELP", ["shift+Tab"], ["left shift ", "HELP push button."])
-    keys("back to the y scale", ["shift+Tab"], ["left shift ", "Mashtab Y combo box.", "1 cm."])
-    keys("back to the x scale", ["shift+Tab"], ["left shift ", "Mashtab X combo box.", "1 cm."])
-    keys("Down on the closed list", ["Down"], ["notification Mashtab X.", "2 cm."])
-    keys("Enter", ["Return"], ["return "] + plot_said(
+    keys("back to HELP", ["shift+Tab"], key("left shift") + button("HELP"))
+    keys("back to the y scale", ["shift+Tab"], key("left shift") + scale_list(Y_SCALE, "1 cm"))
+    keys("back to the x scale", ["shift+Tab"], key("left shift") + scale_list(X_SCALE, "1 cm"))
+    keys("Down on the closed list", ["Down"], says("notification", X_SCALE, "2 cm"))
+    keys("Enter", ["Return"], key("return") + plot_said(
         PARABOLA_X1_Y1 + "; " + SINE_X2 + "; " + MEET + ". Mashtab X 2 cm, Mashtab Y 1 cm"))
     # The y scale from the open list, whose item Orca says on its own, once.
-    keys("Tab to the y scale", ["Tab"], ["tab ", "Mashtab Y combo box.", "1 cm."])
-    keys("the list opened", ["alt+Down"], ["left alt ", "List with 6 items."])
+    keys("Tab to the y scale", ["Tab"], key("tab") + scale_list(Y_SCALE, "1 cm"))
+    keys("the list opened", ["alt+Down"], key("left alt") + says("list opened", 6, "1 cm"))
     keys("Down in the open list", ["Down"], ["2 cm."])
-    keys("the item taken", ["Return"], ["return ", "Mashtab Y combo box.", "2 cm."])
-    keys("Enter", ["Return"], ["return "] + plot_said(
+    keys("the item taken", ["Return"], key("return") + scale_list(Y_SCALE, "2 cm"))
+    keys("Enter", ["Return"], key("return") + plot_said(
         PARABOLA_Y2 + "; " + SINE_X2 + "; " + MEET + ". Mashtab X 2 cm, Mashtab Y 2 cm"))
 
     # The left button held over the plot: the readout on the press and on a move; the release
     # says nothing.
     session.pointer(*PRESS_AT)
-    step("button pressed", lambda: xdotool("mousedown", "1"), ["notification (0.5 , 0.5)"])
-    step("moved", lambda: session.pointer(*MOVE_TO), ["notification (-0.18 , -0.64)"])
+    step("button pressed", lambda: xdotool("mousedown", "1"), says("readout", "(0.5 , 0.5)"))
+    step("moved", lambda: session.pointer(*MOVE_TO), says("readout", "(-0.18 , -0.64)"))
     step("released", lambda: xdotool("mouseup", "1"), [])
 
     # The keyboard's crosshair. F6 takes the focus from the y list into the plot, which Orca
@@ -221,31 +280,32 @@ def run(session):
     # with a space at their end, which makes them a change). Esc gives the focus back to the
     # list; F6 comes back to where the walk stood, and F6 again leaves.
     walk = session.walk
-    keys("F6 into the plot", ["F6"], ["F6 ", "Grafik chart.", "x 0, F(x)=x^2 0."])
+    keys("F6 into the plot", ["F6"], key("F6") + ["Grafik chart.", "x 0, F(x)=x^2 0."])
     walk("Right", "Right", ["x 0.01, F(x)=x^2 0"])
     walk("Down to the next formula", "Down", ["F(x)=sinx, 2 of 2, x 0.01, 0.01"])
     walk("] to the next place", "bracketright",
-         ["right bracket ", "x 0.87, F(x)=sinx 0.76, meets F(x)=x^2"])
+         says("key ]") + ["x 0.87, F(x)=sinx 0.76, meets F(x)=x^2"])
     walk("] to the turning point", "bracketright",
-         ["right bracket ", "x 1.57, F(x)=sinx 0.99, a high, highest"])
+         says("key ]") + ["x 1.57, F(x)=sinx 0.99, a high, highest"])
     walk("Space for every value", "space",
-         ["space ", "x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99"])
+         key("space") + ["x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99"])
     walk("Space again", "space",
-         ["space ", "x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99 "])
-    keys("Esc out of the plot", ["Escape"], ["escape ", "Mashtab Y combo box.", "2 cm."])
-    keys("F6 into the plot again", ["F6"], ["F6 ", "Grafik chart.", "x 1.57, F(x)=sinx 0.99."])
+         key("space") + ["x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99 "])
+    keys("Esc out of the plot", ["Escape"], key("escape") + scale_list(Y_SCALE, "2 cm"))
+    keys("F6 into the plot again", ["F6"], key("F6") + ["Grafik chart.", "x 1.57, F(x)=sinx 0.99."])
     walk("Home to the first column", "Home", ["x -3.62, F(x)=sinx 0.46"])
     walk("Home at the first column", "Home", ["x -3.62, F(x)=sinx 0.46 "])
-    keys("F6 out of the plot", ["F6"], ["F6 ", "Mashtab Y combo box.", "2 cm."])
+    keys("F6 out of the plot", ["F6"], key("F6") + scale_list(Y_SCALE, "2 cm"))
 
-    # HELP from the keyboard, closed with Enter on its OK; then Reset.
-    keys("Tab to HELP", ["Tab"], ["tab ", "HELP push button."])
-    keys("HELP opened", ["space"], ["space ", "HELP dialog " + HELP_TEXT, "OK push button."])
-    keys("HELP closed", ["Return"], ["return ", MAIN_DIALOG + ".", "HELP push button."])
-    keys("back to the y scale", ["shift+Tab"], ["left shift ", "Mashtab Y combo box.", "2 cm."])
-    keys("back to the x scale", ["shift+Tab"], ["left shift ", "Mashtab X combo box.", "2 cm."])
-    keys("back to Reset", ["shift+Tab"], ["left shift ", "Reset push button."])
-    keys("Reset pressed", ["space"], ["space "] + plot_said("Mashtab X 2 cm, Mashtab Y 2 cm"))
+    # HELP from the keyboard, closed with Enter on its OK; then Reset. HELP's words are said
+    # once.
+    keys("Tab to HELP", ["Tab"], key("tab") + button("HELP"))
+    keys("HELP opened", ["space"], key("space") + ["HELP dialog " + HELP_TEXT] + button("OK"))
+    keys("HELP closed", ["Return"], key("return") + says("dialog", MAIN_DIALOG) + button("HELP"))
+    keys("back to the y scale", ["shift+Tab"], key("left shift") + scale_list(Y_SCALE, "2 cm"))
+    keys("back to the x scale", ["shift+Tab"], key("left shift") + scale_list(X_SCALE, "2 cm"))
+    keys("back to Reset", ["shift+Tab"], key("left shift") + button("Reset"))
+    keys("Reset pressed", ["space"], key("space") + plot_said("Mashtab X 2 cm, Mashtab Y 2 cm"))
 
 
 def start_orca(work_dir, log_path):
@@ -271,11 +331,14 @@ def stop(process, grace):
 
 
 def main():
+    global COLUMN
     program, work_dir = sys.argv[1], sys.argv[2]
     log = OrcaLog(os.path.join(work_dir, "orca.log"))
     orca = start_orca(work_dir, log.path)
     program_process = None
     try:
+        COLUMN = column(orca_version())
+
         def started():
             if orca.poll() is not None:  # for one, another Orca of this user is running
                 with open(os.path.join(work_dir, "orca.out")) as out:
@@ -298,7 +361,7 @@ def main():
             ["timeout", str(TIMEOUT), "xdotool", "search", "--sync", "--onlyvisible", "--pid",
              str(program_process.pid)], check=True, capture_output=True, text=True
         ).stdout.split()[0]
-        log.expect("start", mark, [MAIN_DIALOG + ".", "OK push button."])
+        log.expect("start", mark, says("dialog", MAIN_DIALOG) + button("OK"))
         run(Session(log, window))
     except (Failure, subprocess.CalledProcessError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
