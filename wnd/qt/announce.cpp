@@ -55,6 +55,33 @@ void AnnounceToScreenReaders(QWidget* dialogArea, const QString& name, const QSt
 
 namespace {
 
+// Whether an assistive technology listens on the accessibility bus: the toolkit's bridge has its
+// own connection to it (named "a11y").
+bool BridgeConnected() {
+  return QAccessible::isActive() && QDBusConnection(QStringLiteral("a11y")).isConnected();
+}
+
+}  // namespace
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+namespace {
+
+// The toolkit's bridge puts the description that the widget's interface gives now (the words,
+// see DescriptionOf) into the event itself.
+bool SendDescriptionChange(QWidget* widget, const QString&) {
+  if (!BridgeConnected()) return false;
+  QAccessibleEvent change(widget, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&change);
+  return true;
+}
+
+}  // namespace
+
+#else  // older bridges put the object into the event, which Orca cannot speak
+
+namespace {
+
 // The object that the accessibility bus names the application by: its bus name and the root.
 struct BusObject {
   QString service;
@@ -87,7 +114,7 @@ constexpr char kObjectPaths[] = "/org/a11y/atspi/accessible/";
 bool SendDescriptionChange(QWidget* widget, const QString& description) {
   QDBusConnection bus(QStringLiteral("a11y"));
   QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
-  if (!QAccessible::isActive() || !bus.isConnected() || object == nullptr) return false;
+  if (!BridgeConnected() || object == nullptr) return false;
   static const QMetaType registered = qDBusRegisterMetaType<BusObject>();
   (void)registered;
   const QString path = kObjectPaths + QString::number(QAccessible::uniqueId(object));
@@ -98,6 +125,12 @@ bool SendDescriptionChange(QWidget* widget, const QString& description) {
          << QVariant::fromValue(QDBusVariant(description)) << QVariant::fromValue(root);
   return bus.send(change);
 }
+
+}  // namespace
+
+#endif
+
+namespace {
 
 // Set on a widget whose description was last said (SayAsDescription): what it says in place of
 // its own until that is set again.

@@ -15,10 +15,13 @@
 void AnnounceToScreenReaders(QWidget* dialogArea, const QString& name, const QString& text);
 
 // Says words as a change of the focused widget's description, which a screen reader speaks as it
-// stands, with nothing in front (Orca 43: its default script's onDescriptionChanged). The event
-// goes out on the accessibility bus with the text itself in its data: the toolkit's bridge
-// (Qt 6.4) puts the object there, which Orca cannot speak. The same words as the description
-// holds get a space at their end (taken off at the next repeat), so that each is a change.
+// stands, with nothing in front (Orca 43 and 48: their default script's description change).
+// The event goes out on the accessibility bus with the text itself in its data: from Qt 6.8 on,
+// the toolkit's own event carries it; older bridges put the object there, which Orca cannot
+// speak, and the layer sends the event itself on the bridge's connection. A screen reader drops
+// a change still waiting when a newer one comes (Orca 48 does), so that the newest is said
+// first. The same words as the description holds get a space at their end (taken off at the
+// next repeat), so that each is a change.
 // False, and nothing changed, while no assistive technology listens on a bus of its own.
 bool SayAsDescription(QWidget* focused, const QString& words);
 // The description a screen reader reads of widget: the words said last, or its own.
