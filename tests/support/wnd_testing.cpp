@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -211,6 +212,14 @@ void MouseRelease(CDialog& dialog, Button button, CPoint position) {
 
 void MouseMove(CDialog& dialog, CPoint position) {
   MouseAt(HandleOf(dialog), QEvent::MouseMove, Qt::NoButton, {position.x, position.y});
+}
+
+void PointerEnters(CDialog& dialog, CPoint position) {
+  QWidget* client = WindowOf(dialog);
+  if (client == nullptr) return;
+  const QPointF local(position.x, position.y);
+  QEnterEvent enter(local, local, client->mapToGlobal(local));
+  QCoreApplication::sendEvent(client, &enter);
 }
 
 void Click(CDialog& dialog, CPoint position) {

@@ -35,6 +35,9 @@ enum class Button { kLeft, kRight };
 void MousePress(CDialog& dialog, Button button, CPoint position);
 void MouseRelease(CDialog& dialog, Button button, CPoint position);
 void MouseMove(CDialog& dialog, CPoint position);
+// The pointer coming over the client area at a position, reported alone (no move with it), as
+// some platforms report it.
+void PointerEnters(CDialog& dialog, CPoint position);
 void Click(CDialog& dialog, CPoint position);
 // Left click at the centre of the control.
 void ClickControl(CDialog& dialog, int id);

@@ -381,6 +381,25 @@ TEST(Dialog, EachMoveSetsTheArrowBeforeTheHandler) {
   });
 }
 
+// The pointer coming over the surface is a move there (the cursor shows before the pointer
+// moves on); coming over a control it is nothing of the dialog's.
+TEST(Dialog, ThePointerEnteringIsAMove) {
+  TestDialog dialog;
+  wndtest::RunModal(dialog, [&] {
+    wndtest::PointerEnters(dialog, {150, 200});
+    EXPECT_FALSE(wndtest::ShownCursor(dialog).arrow);
+    ASSERT_EQ(dialog.mouse.size(), 1u);
+    EXPECT_EQ(dialog.mouse[0].message, WM_MOUSEMOVE);
+    EXPECT_EQ(dialog.mouse[0].point, (CPoint{150, 200}));
+    dialog.mouse.clear();
+    wndtest::MouseMove(dialog, {50, 200});
+    dialog.mouse.clear();
+    wndtest::PointerEnters(dialog, {100, 12});  // over the edit box
+    EXPECT_TRUE(dialog.mouse.empty());
+    EXPECT_TRUE(wndtest::ShownCursor(dialog).arrow);
+  });
+}
+
 TEST(Dialog, IconsOfTheWindow) {
   static const std::uint32_t pixels[16 * 16] = {0xFF000000};
   static const ImageResource image{16, 16, pixels};
