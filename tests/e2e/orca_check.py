@@ -7,7 +7,9 @@ opened and closed, and Reset.
 
 Each step marks the log, acts with xdotool, waits until Orca has said the step's last expected
 words and its log has gone still (a step that must be silent waits for the stillness alone),
-and then compares everything said since the mark with what is expected, in order.
+and then compares everything said since the mark with what is expected, in order. What is
+expected is the same on Orca 43 and Orca 48 but for the words each says its own way (SAYS), taken
+for the Orca that runs.
 
 Usage: orca_check.py PROGRAM WORK_DIR (in a session bus with the accessibility bus, X running)
 """
