@@ -1,5 +1,6 @@
 #include "plot/graph_shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -158,20 +159,47 @@ int MonotoneOf(const GraphTrace& trace, const std::vector<Run>& runs, const Grap
   return move;
 }
 
+// How much more a dot at x may stray from the line near its holes: a formula that has no value
+// at a point of a line divides by a small number beside it ((x^2-1)/(x-1) by x - 1), which
+// magnifies the cut by 1/d at a distance d < 1 from the hole (at 1 cm the dot beside the hole
+// of (x^2-1)/(x-1) is 0.00053 off the line x+1).
+double HoleMagnification(const std::vector<int>& holes, double x, double scaleX) {
+  double magnification = 1.0;
+  for (int hole : holes) {
+    const double d = std::fabs(x - ColumnX(hole, scaleX));
+    if (d > 0.0 && d < 1.0) magnification = std::fmax(magnification, 1.0 / d);
+  }
+  return magnification;
+}
+
 // A straight line (see GraphShape::straight): every dot within the cut of its chord; the cut of x
-// weighs with the slope.
-bool IsStraight(const GraphTrace& trace, const Run& run, double scaleX, double* slope) {
+// weighs with the slope, and the holes magnify it beside them.
+bool IsStraight(const GraphTrace& trace, const Run& run, const std::vector<int>& holes,
+                double scaleX, double* slope) {
   if (run.second - run.first < 2 || NetMove(trace, run) == 0) return false;
   const double x0 = ColumnX(run.first, scaleX);
   const double v0 = trace.value[run.first];
   const double s = (trace.value[run.second] - v0) / (ColumnX(run.second, scaleX) - x0);
-  const double tolerance = kLevelSpread * (1.0 + std::fabs(s));
+  const double base = kLevelSpread * (1.0 + std::fabs(s));
   for (int c = run.first + 1; c < run.second; ++c) {
-    if (std::fabs(trace.value[c] - (v0 + s * (ColumnX(c, scaleX) - x0))) > tolerance) {
+    if (!IsDot(trace, c)) continue;  // a hole
+    const double x = ColumnX(c, scaleX);
+    const double tolerance = base * HoleMagnification(holes, x, scaleX);
+    if (std::fabs(trace.value[c] - (v0 + s * (x - x0))) > tolerance) {
       return false;
     }
   }
-  *slope = std::round(s / kValueCut) * kValueCut;
+  *slope = std::round(s / kLevelSpread) * kLevelSpread;
+  return true;
+}
+
+// Whether the runs are parted only by single columns without a value, between dots; the holes.
+bool HolesOnly(const GraphTrace& trace, const std::vector<Run>& runs, std::vector<int>* holes) {
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    const int hole = runs[i - 1].second + 1;
+    if (runs[i].first != hole + 1 || trace.kind[hole] != ColumnKind::kNoValue) return false;
+    holes->push_back(hole);
+  }
   return true;
 }
 
@@ -259,8 +287,10 @@ GraphShape ShapeOf(const GraphTrace& trace, double scaleX) {
   shape.jumps = JumpsOf(trace, runs, &shape.stepped);
   shape.poles = PolesOf(trace, runs, scaleX);
   shape.monotone = MonotoneOf(trace, runs, shape);
-  shape.straight = runs.size() == 1 && shape.monotone != 0 &&
-                   IsStraight(trace, runs.front(), scaleX, &shape.slope);
+  shape.straight = shape.monotone != 0 && HolesOnly(trace, runs, &shape.holes) &&
+                   IsStraight(trace, {runs.front().first, runs.back().second}, shape.holes,
+                              scaleX, &shape.slope);
+  if (!shape.straight) shape.holes.clear();
   const double period = PeriodOf(trace, runs, shape);
   shape.period = period / (scaleX * kPixelsPerCm);
   return shape;
@@ -273,5 +303,9 @@ std::vector<int> MeetingsOf(const GraphTrace& a, const GraphTrace& b) {
     difference.kind[c] = both ? ColumnKind::kDot : ColumnKind::kNoValue;
     difference.value[c] = both ? a.value[c] - b.value[c] : 0.0;
   }
-  return PlacesOf(difference).crossings;
+  GraphPlaces places = PlacesOf(difference);
+  std::vector<int> met = places.crossings;
+  met.insert(met.end(), places.touches.begin(), places.touches.end());
+  std::sort(met.begin(), met.end());
+  return met;
 }

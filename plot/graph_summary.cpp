@@ -1,0 +1,164 @@
+#include "plot/graph_summary.h"
+
+#include <cmath>
+
+namespace {
+
+bool IsDot(const GraphTrace& trace, int c) { return trace.kind[c] == ColumnKind::kDot; }
+bool HasValue(const GraphTrace& trace, int c) { return trace.kind[c] != ColumnKind::kNoValue; }
+
+bool Agree(double a, double b) {
+  return std::fabs(a - b) <= kLevelSpread * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+}
+
+// Whether the mirrored pairs agree, about the origin (odd) or the y axis.
+bool MirrorsAgree(const GraphTrace& trace, bool odd) {
+  const int middle = kGraphHalfWidth;
+  if (odd && HasValue(trace, middle) && std::fabs(trace.value[middle]) > kLevelSpread) {
+    return false;
+  }
+  int dotPairs = 0;
+  for (int k = 1; k < kGraphHalfWidth; ++k) {
+    const int a = middle - k;
+    const int b = middle + k;
+    if (HasValue(trace, a) != HasValue(trace, b)) return false;
+    if (!HasValue(trace, a)) continue;
+    if (!Agree(trace.value[a], odd ? -trace.value[b] : trace.value[b])) return false;
+    if (IsDot(trace, a) && IsDot(trace, b)) ++dotPairs;
+  }
+  return dotPairs >= kLevelRunDots;
+}
+
+Symmetry SymmetryOf(const GraphTrace& trace, const GraphSummary& summary) {
+  if (summary.level || summary.shape.straight) return Symmetry::kNone;
+  if (MirrorsAgree(trace, false)) return Symmetry::kAboutYAxis;
+  if (MirrorsAgree(trace, true)) return Symmetry::kAboutOrigin;
+  return Symmetry::kNone;
+}
+
+// The level at the edge column edge, the dots running inward by step (+1 from the left edge).
+GraphLevel LevelAt(const GraphTrace& trace, int edge, int step) {
+  const double end = trace.value[edge];
+  int c = edge;
+  for (int i = 0; i < kSettleDots; ++i, c += step) {
+    if (c < 0 || c >= kGraphColumns || !IsDot(trace, c)) return {};
+    if (std::fabs(trace.value[c] - end) > kLevelSpread) return {};
+  }
+  // c: the first dot inward of the settled ones, which must lie outside the spread.
+  while (c >= 0 && c < kGraphColumns && IsDot(trace, c) &&
+         std::fabs(trace.value[c] - end) <= kLevelSpread) {
+    c += step;
+  }
+  if (c < 0 || c >= kGraphColumns || !IsDot(trace, c)) return {};
+  if (std::fabs(trace.value[c] - trace.value[c - step]) > kSettleStep) return {};
+  return {true, std::round(end / kLevelSpread) * kLevelSpread};
+}
+
+BeyondKind KindOf(const GraphTrace& trace, int c) {
+  if (!HasValue(trace, c)) return BeyondKind::kNoValue;
+  return trace.value[c] > 0.0 ? BeyondKind::kAbove : BeyondKind::kBelow;
+}
+
+bool IsPoleColumn(const GraphShape& shape, int c) {
+  for (const GraphPole& pole : shape.poles) {
+    if (pole.twice == 2 * c) return true;
+  }
+  return false;
+}
+
+// Whether a pole stands beside or in the stretch first .. last (across: strictly inside).
+bool NearPole(const GraphShape& shape, int first, int last, bool across) {
+  for (const GraphPole& pole : shape.poles) {
+    if (across && 2 * first < pole.twice && pole.twice < 2 * last) return true;
+    if (!across && 2 * first - 2 <= pole.twice && pole.twice <= 2 * last + 2) return true;
+  }
+  return false;
+}
+
+// The gaps split by kind; a pole's column without a value joins its neighbours' stretch when
+// both lie on the same side (1/x^2; not 1/x, whose sides differ).
+std::vector<BeyondStretch> BeyondOf(const GraphTrace& trace, const GraphSummary& summary) {
+  std::vector<BeyondStretch> stretches;
+  for (const auto& gap : summary.places.gaps) {
+    for (int c = gap.first; c <= gap.second; ++c) {
+      BeyondKind kind = KindOf(trace, c);
+      // A pole's own column joins values beyond the plot on the same side on both its sides.
+      const bool pole = kind == BeyondKind::kNoValue && IsPoleColumn(summary.shape, c) &&
+                        c > gap.first && c < gap.second &&
+                        KindOf(trace, c - 1) == KindOf(trace, c + 1);
+      if (pole) kind = KindOf(trace, c - 1);
+      if (stretches.empty() || stretches.back().last != c - 1 || stretches.back().kind != kind) {
+        stretches.push_back({c, c, kind, false, false});
+      }
+      stretches.back().last = c;
+    }
+  }
+  for (BeyondStretch& s : stretches) {
+    s.besidePole = NearPole(summary.shape, s.first, s.last, false);
+    s.acrossPole = NearPole(summary.shape, s.first, s.last, true);
+  }
+  return stretches;
+}
+
+int OffPlotSide(const GraphTrace& trace) {
+  int side = 0;
+  for (int c = 0; c < kGraphColumns; ++c) {
+    if (!HasValue(trace, c)) continue;
+    const int s = trace.value[c] > 0.0 ? 1 : -1;
+    if (side != 0 && s != side) return 0;
+    side = s;
+  }
+  return side;
+}
+
+}  // namespace
+
+GraphSummary SummaryOf(const GraphTrace& trace, double scaleX) {
+  GraphSummary summary;
+  summary.places = PlacesOf(trace);
+  const GraphPlaces& places = summary.places;
+  if (places.first < 0) {
+    summary.offPlotSide = OffPlotSide(trace);
+    return summary;
+  }
+  summary.visible = true;
+  summary.spansWidth = places.first == 0 && places.last == kGraphColumns - 1;
+  double low = trace.value[places.first];
+  double high = low;
+  for (int c = places.first; c <= places.last; ++c) {
+    if (!IsDot(trace, c)) continue;
+    low = std::fmin(low, trace.value[c]);
+    high = std::fmax(high, trace.value[c]);
+  }
+  const bool withinSpread = high - low <= kLevelSpread;
+  summary.level = SpokenNumber(low) == SpokenNumber(high) || withinSpread;
+  summary.levelValue = low == high || !withinSpread ? low
+                                                    : std::round(low / kLevelSpread) * kLevelSpread;
+  if (summary.level) {  // a level line has no lowest or highest place
+    summary.places.lowest.clear();
+    summary.places.highest.clear();
+  }
+  summary.shape = ShapeOf(trace, scaleX);
+  summary.symmetry = SymmetryOf(trace, summary);
+  if (!summary.level && !summary.shape.stepped) {
+    summary.left = LevelAt(trace, 0, +1);
+    summary.right = LevelAt(trace, kGraphColumns - 1, -1);
+  }
+  summary.meetsYAxis = IsDot(trace, kGraphHalfWidth);
+  summary.yValue = trace.value[kGraphHalfWidth];
+  summary.beyond = BeyondOf(trace, summary);
+  for (int hole : summary.shape.holes) {
+    const int a = places.first;
+    const double slope = summary.shape.slope;
+    summary.holeValues.push_back(trace.value[a] +
+                                 slope * (ColumnX(hole, scaleX) - ColumnX(a, scaleX)));
+  }
+  const double first = ColumnX(places.first, scaleX);
+  const double period = summary.shape.period;
+  summary.periodFrom = period > 0.0 && first <= 0.0 && ColumnX(places.last, scaleX) >= period
+                           ? 0.0
+                           : first;
+  return summary;
+}
+
+GraphSummary SummaryOfTrace(int slot) { return SummaryOf(TraceOf(slot), TracedScaleX()); }
