@@ -427,12 +427,15 @@ std::string MeetingWords(int count, int heard) {
       if (columns.empty()) continue;
       std::vector<std::string> xs;
       for (int c : columns) xs.push_back(N(ColumnX(c, TracedScaleX())));
+      const std::string first = NameOf(a, true, heard);
+      const std::string second = NameOf(b, true, heard);
+      words += phrase::kItems;
       if (static_cast<int>(xs.size()) > kPlacesListed) {
-        xs.resize(kPlacesListed);
-        xs.push_back(std::to_string(columns.size() - kPlacesListed) + " more");
+        words += Fill(phrase::kGraphsMeetCount,
+                      {first, second, std::to_string(xs.size()), xs.front(), xs.back()});
+      } else {
+        words += Fill(phrase::kGraphsMeetAt, {first, second, Listing(xs)});
       }
-      words += phrase::kItems + Fill(phrase::kGraphsMeetAt, {NameOf(a, true, heard),
-                                                            NameOf(b, true, heard), Listing(xs)});
     }
   }
   return words;

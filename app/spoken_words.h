@@ -66,6 +66,7 @@ constexpr char kBelowPlotAt[] = "below the plot at x {}";
 constexpr char kBelowPlotFromTo[] = "below the plot from x {} to {}";
 constexpr char kNoDotsCount[] = "no dots in {} stretches from x {} to {}";
 constexpr char kGraphsMeetAt[] = "{} and {} meet at x {}";
+constexpr char kGraphsMeetCount[] = "{} and {} meet {} times from x {} to {}";
 constexpr char kManyFormulas[] = "{} {}:";  // the count and the prompt: "5 F(x):"
 constexpr char kScale[] = "{} {} {}";      // "Mashtab X 0.25 cm"
 // ---- The keyboard's walk ----
