@@ -133,18 +133,17 @@ def plot_said(description):
 
 
 # What the plot's description says of each graph at the scales it is drawn in.
-PARABOLA_X1_Y1 = ("F(x)=x^2: from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then "
-                  "rises, highest 4.64 at both ends, crosses the x axis at 0")
-PARABOLA_Y2 = ("F(x)=x^2: from x -1.51 to 1.51, falls to a low of 0 at x 0, the lowest, then "
-               "rises, highest 2.29 at both ends, crosses the x axis at 0")
-SINE_X1 = ("F(x)=sinx: from x -7.25 to 7.21, repeats every 6.28, "
-           "lowest -0.99 at x -1.56 and 4.71, "
-           "highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more")
-SINE_X2 = ("F(x)=sinx: from x -3.62 to 3.6, falls to a low of -0.99 at x -1.57, the lowest, rises "
-           "to a high of 0.99 at x 1.57, the highest, then falls, crosses the x axis at -3.14, 0 "
-           "and 3.14")
-# Where the two graphs meet, said after both.
+# Each summary without its formula, which is named in front of it, or not at all after Enter in
+# the formula box (Orca has just read the box's new text).
+PARABOLA_X1_Y1 = "symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0"
+PARABOLA_Y2 = "symmetric about the y axis, from x -1.51 to 1.51, touches the x axis at 0"
+SINE_X1 = ("symmetric about the origin, repeats every 6.28, a high of 0.99 at x 1.56, a low of "
+           "-0.99 at x 4.71, crosses the x axis at 0 and 3.15")
+SINE_X2 = ("symmetric about the origin, a low of -0.99 at x -1.57, a high of 0.99 at x 1.57, "
+           "crosses the x axis at -3.14, 0 and 3.14")
+# Where the two graphs meet, said after both; after Enter in the box, sinx is "F(x)".
 MEET = "F(x)=x^2 and F(x)=sinx meet at x 0 and 0.87"
+MEET_ENTERED = "F(x)=x^2 and F(x) meet at x 0 and 0.87"
 # HELP's caption and lines, as shown, top to bottom.
 HELP_TEXT = " ".join(HELP_READING_ORDER)
 LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
@@ -190,7 +189,8 @@ def run(session):
     keys("to the end of the box", ["End"], ["Text unselected."])
     keys("sinx typed", ["s", "i", "n", "x"], ["s ", "i ", "n ", "x "])
     keys("Enter", ["Return"], ["return ", "F(x)=sinx"] + plot_said(
-        PARABOLA_X1_Y1 + "; " + SINE_X1 + "; " + MEET + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
+        "F(x)=x^2: " + PARABOLA_X1_Y1 + "; F(x): " + SINE_X1 + "; " + MEET_ENTERED +
+        ". Mashtab X 1 cm, Mashtab Y 1 cm"))
 
     # The x scale: Down on the closed list says the new item; Enter plots in the new scale.
     keys("back to HELP", ["shift+Tab"], ["left shift ", "HELP push button."])
@@ -198,14 +198,16 @@ def run(session):
     keys("back to the x scale", ["shift+Tab"], ["left shift ", "Mashtab X combo box.", "1 cm."])
     keys("Down on the closed list", ["Down"], ["notification Mashtab X.", "2 cm."])
     keys("Enter", ["Return"], ["return "] + plot_said(
-        PARABOLA_X1_Y1 + "; " + SINE_X2 + "; " + MEET + ". Mashtab X 2 cm, Mashtab Y 1 cm"))
+        "F(x)=x^2: " + PARABOLA_X1_Y1 + "; F(x)=sinx: " + SINE_X2 + "; " + MEET +
+        ". Mashtab X 2 cm, Mashtab Y 1 cm"))
     # The y scale from the open list, whose item Orca says on its own, once.
     keys("Tab to the y scale", ["Tab"], ["tab ", "Mashtab Y combo box.", "1 cm."])
     keys("the list opened", ["alt+Down"], ["left alt ", "List with 6 items."])
     keys("Down in the open list", ["Down"], ["2 cm."])
     keys("the item taken", ["Return"], ["return ", "Mashtab Y combo box.", "2 cm."])
     keys("Enter", ["Return"], ["return "] + plot_said(
-        PARABOLA_Y2 + "; " + SINE_X2 + "; " + MEET + ". Mashtab X 2 cm, Mashtab Y 2 cm"))
+        "F(x)=x^2: " + PARABOLA_Y2 + "; F(x)=sinx: " + SINE_X2 + "; " + MEET +
+        ". Mashtab X 2 cm, Mashtab Y 2 cm"))
 
     # The left button held over the plot: the readout on the press and on a move; the release
     # says nothing.
@@ -221,21 +223,24 @@ def run(session):
     # with a space at their end, which makes them a change). Esc gives the focus back to the
     # list; F6 comes back to where the walk stood, and F6 again leaves.
     walk = session.walk
-    keys("F6 into the plot", ["F6"], ["F6 ", "Grafik chart.", "x 0, F(x)=x^2 0."])
-    walk("Right", "Right", ["x 0.01, F(x)=x^2 0"])
+    keys("F6 into the plot", ["F6"], ["F6 ", "Grafik chart.",
+         "x 0, F(x)=x^2 0, a low, lowest, touches the x axis, meets the y axis, meets "
+         "F(x)=sinx."])
+    walk("Right", "Right", ["x 0.01, 0"])
     walk("Down to the next formula", "Down", ["F(x)=sinx, 2 of 2, x 0.01, 0.01"])
     walk("] to the next place", "bracketright",
-         ["right bracket ", "x 0.87, F(x)=sinx 0.76, meets F(x)=x^2"])
+         ["right bracket ", "x 0.87, 0.76, meets F(x)=x^2"])
     walk("] to the turning point", "bracketright",
-         ["right bracket ", "x 1.57, F(x)=sinx 0.99, a high, highest"])
+         ["right bracket ", "x 1.57, 0.99, a high, highest"])
     walk("Space for every value", "space",
          ["space ", "x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99"])
     walk("Space again", "space",
          ["space ", "x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99 "])
     keys("Esc out of the plot", ["Escape"], ["escape ", "Mashtab Y combo box.", "2 cm."])
-    keys("F6 into the plot again", ["F6"], ["F6 ", "Grafik chart.", "x 1.57, F(x)=sinx 0.99."])
-    walk("Home to the first column", "Home", ["x -3.62, F(x)=sinx 0.46"])
-    walk("Home at the first column", "Home", ["x -3.62, F(x)=sinx 0.46 "])
+    keys("F6 into the plot again", ["F6"],
+         ["F6 ", "Grafik chart.", "x 1.57, F(x)=sinx 0.99, a high, highest."])
+    walk("Home to the first column", "Home", ["x -3.62, 0.46"])
+    walk("Home at the first column", "Home", ["x -3.62, 0.46 "])
     keys("F6 out of the plot", ["F6"], ["F6 ", "Mashtab Y combo box.", "2 cm."])
 
     # HELP from the keyboard, closed with Enter on its OK; then Reset.
