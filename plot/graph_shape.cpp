@@ -12,12 +12,14 @@ using Run = std::pair<int, int>;  // the first and the last column of a run of d
 
 bool IsDot(const GraphTrace& trace, int c) { return trace.kind[c] == ColumnKind::kDot; }
 
+// The runs of neighbouring dots; a jump across the axis through a pole parts them too.
 std::vector<Run> RunsOf(const GraphTrace& trace) {
   std::vector<Run> runs;
   runs.reserve(8);
   for (int c = 0; c < kGraphColumns; ++c) {
     if (!IsDot(trace, c)) continue;
-    if (runs.empty() || runs.back().second != c - 1) runs.emplace_back(c, c);
+    const bool parted = c > 0 && JumpsAcrossAxis(trace, c - 1);
+    if (runs.empty() || runs.back().second != c - 1 || parted) runs.emplace_back(c, c);
     runs.back().second = c;
   }
   return runs;
@@ -84,8 +86,9 @@ std::vector<GraphJump> JumpsOf(const GraphTrace& trace, const std::vector<Run>& 
 int SignOf(double v) { return v < 0.0 ? -1 : 1; }
 
 // One side of a pole (see GraphPole): from the dot at column dot into its gap, step +1 (right)
-// or -1 (left), up to column end. sign: where the values run, 0 for no pole; poleTwice: twice
-// the pole's column (a half column across a change of sign).
+// or -1 (left), up to column end, the dot across the gap (whose change of sign may be the pole).
+// sign: where the values run, 0 for no pole; poleTwice: twice the pole's column (a half column
+// across a change of sign).
 struct PoleSide {
   int sign = 0;
   int poleTwice = 0;
@@ -128,8 +131,12 @@ std::vector<GraphPole> PolesOf(const GraphTrace& trace, const std::vector<Run>& 
   for (std::size_t i = 1; i < runs.size(); ++i) {
     const int before = runs[i - 1].second;
     const int after = runs[i].first;
-    const PoleSide left = SideOf(trace, before, +1, after - 1);
-    const PoleSide right = SideOf(trace, after, -1, before + 1);
+    if (after == before + 1) {  // parted by a jump across the axis: a pole between the dots
+      add(2 * before + 1, SignOf(trace.value[before]), SignOf(trace.value[after]));
+      continue;
+    }
+    const PoleSide left = SideOf(trace, before, +1, after);
+    const PoleSide right = SideOf(trace, after, -1, before);
     if (left.sign != 0 && right.sign != 0 && left.poleTwice == right.poleTwice) {
       add(left.poleTwice, left.sign, right.sign);
       continue;
@@ -271,6 +278,12 @@ double PeriodOf(const GraphTrace& trace, const std::vector<Run>& runs, const Gra
     if (list.size() >= 2 && (most == nullptr || list.size() > most->size())) most = &list;
   }
   if (most == nullptr) return 0.0;
+  // Crossings lie between columns where the line between two dots meets 0, so they measure the
+  // period finer than turns and poles, which stand on columns: taken if they are nearly as many.
+  for (int crossing = 0; crossing < 2; ++crossing) {
+    const auto& list = features[crossing];
+    if (list.size() >= 2 && list.size() + 1 >= most->size()) most = &list;
+  }
   const double spacing = (most->back() - most->front()) / static_cast<double>(most->size() - 1);
   const Run span{runs.front().first, runs.back().second};
   if (span.second - span.first < 2.0 * spacing) return 0.0;  // not seen twice over

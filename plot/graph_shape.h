@@ -34,7 +34,9 @@ struct GraphJump {
 // kLevelSpread) and, over two steps or more, the last larger than the first, up to a column
 // without a value or a change of sign (the pole). This tells a pole from a hump that leaves the
 // plot and comes back (its values shrink again) and from a steep straight line (its steps stay
-// alike).
+// alike). Where the dots jump across the axis between two neighbouring columns through a pole
+// (JumpsAcrossAxis, plot/graph_trace.h), the pole stands halfway between them, seen from both
+// sides.
 struct GraphPole {
   double x;  // where it is: the column without a value, or halfway across the change of sign
   int left;  // +1 toward plus infinity as x nears it from the left, -1 minus, 0 not seen

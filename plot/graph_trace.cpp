@@ -41,9 +41,11 @@ bool IsDot(const GraphTrace& trace, int c) {
   return c >= 0 && c < kGraphColumns && trace.kind[c] == ColumnKind::kDot;
 }
 
-// A dot beside which the graph goes on unseen: off the plot, into a gap, or past the edge.
+// A dot beside which the graph goes on unseen: off the plot, into a gap, past the edge, or
+// through a pole between it and its neighbour.
 bool EndsARun(const GraphTrace& trace, int c) {
-  return !IsDot(trace, c - 1) || !IsDot(trace, c + 1);
+  return !IsDot(trace, c - 1) || !IsDot(trace, c + 1) || JumpsAcrossAxis(trace, c - 1) ||
+         JumpsAcrossAxis(trace, c);
 }
 
 // The runs of neighbouring dots that sound as extreme does; each run gives its dot nearest to
@@ -89,6 +91,10 @@ class AxisWalk {
         continue;
       }
       if (c + 1 <= last && !OnAxis(c + 1) && Side(c) != Side(c + 1)) {
+        if (JumpsAcrossAxis(trace_, c)) {
+          ++c;
+          continue;
+        }
         Add(places_.crossings, std::fabs(V(c)) < std::fabs(V(c + 1)) ? c : c + 1);
       } else if (c > first && c < last && ReachesBetween(c)) {
         Add(places_.touches, c);
@@ -183,6 +189,20 @@ double ColumnX(int column, double scaleX) {
 }
 
 std::string SpokenNumber(double value) { return Heard(value).text; }
+
+bool JumpsAcrossAxis(const GraphTrace& trace, int c) {
+  for (int d = c - 1; d <= c + 2; ++d) {
+    if (!IsDot(trace, d)) return false;
+  }
+  const double* v = trace.value;
+  const double before = v[c] - v[c - 1];
+  const double across = v[c + 1] - v[c];
+  const double after = v[c + 2] - v[c + 1];
+  if ((v[c] < 0.0) == (v[c + 1] < 0.0) || v[c] == 0.0 || v[c + 1] == 0.0) return false;
+  const bool against = (before > 0.0 && after > 0.0 && across < 0.0) ||
+                       (before < 0.0 && after < 0.0 && across > 0.0);
+  return against && std::fabs(across) > std::fabs(before) && std::fabs(across) > std::fabs(after);
+}
 
 GraphPlaces PlacesOf(const GraphTrace& trace) {
   GraphPlaces places;

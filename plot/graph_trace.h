@@ -58,8 +58,9 @@ constexpr double kLevelSpread = 10 * kValueCut;
 // dot parts the runs; nothing meets across it). A dot lies on the axis when its value is 0 give
 // or take kLevelSpread.
 //  - Crosses: the dots change sign across the place: two neighbouring dots of opposite signs
-//    (at the one nearer 0, the right one on a tie), or dots on the axis between dots of
-//    opposite signs (at the one nearest 0, the middle one of equals).
+//    (at the one nearer 0, the right one on a tie; not where the graph JumpsAcrossAxis), or dots
+//    on the axis between dots of opposite signs (at the one nearest 0, the middle one of
+//    equals).
 //  - Touches: dots on the axis between dots on the same side (x^2 at 0, x^4-2*x^2 at 0); or a
 //    corner that reaches 0 between two columns: a dot nearer 0 than both its neighbours, all
 //    three on one side, where the line from the farther neighbour through it reaches 0 before
@@ -75,6 +76,13 @@ struct AxisStretch {
   int first;
   int last;
 };
+
+// Between the dots of columns c and c + 1 the graph jumps across the x axis against the way it
+// goes on both sides: the dots of c - 1 .. c + 2 all stand, the steps c - 1 to c and c + 1 to
+// c + 2 go one way and the step from c to c + 1 goes the other way, across the axis, and is
+// larger than both. A pole lies between the two columns (tg(x) at pi/2 at 0.25 cm by 0.25 cm,
+// from 14.1 to -18.43 with both dots in sight): no crossing, and the runs of dots part there.
+bool JumpsAcrossAxis(const GraphTrace& trace, int c);
 
 // The columns where one graph is worth a stop, each list left to right.
 struct GraphPlaces {

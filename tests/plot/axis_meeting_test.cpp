@@ -48,6 +48,9 @@ TEST(AxisMeeting, CrossesTouchesOrLiesOnTheAxis) {
       {"four zeros at an end lie on the axis", {1.0, 0.0, 0.0, 0.0, 0.0}, {{}, {}, 1, {1}}},
       {"a long run of zeros inside lies on it", longZeros, {{}, {}, 1, {1}}},
       {"nothing across a gap", {1.0, gap, -1.0}, {{}, {}, 0, {}}},
+      // tg(x) at pi/2, both dots beside the pole in sight: it rises on both sides.
+      {"nothing across a jump through a pole", {4.99, 14.1, -18.43, -5.52}, {{}, {}, 0, {}}},
+      {"a steep crossing is one", {-9.0, -4.0, 1.0, 6.0}, {{2}, {}, 0, {2}}},
       {"down and back up in one column: crosses twice", {1.0, -0.1, 1.0}, {{1, 1}, {}, 0, {1, 1}}},
       // |sinx| at pi: the line from 0.0459 through 0.0146 reaches 0 before 0.0166.
       {"a corner that reaches 0 between columns", {0.0459, 0.0146, 0.0166}, {{}, {1}, 0, {1}}},

@@ -3,6 +3,7 @@
 // straight line with holes, lies beyond the plot or has no value, and which dots are its real
 // lowest and highest. Each fact is written as a short line of its own, so that a case reads as
 // what the graph is.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -120,5 +121,27 @@ INSTANTIATE_TEST_SUITE_P(Graphs, GraphSummaryFactsTest, testing::ValuesIn(kCases
                            }
                            return name + "_" + std::to_string(info.index);
                          });
+
+// At 0.25 cm by 0.25 cm both dots beside a pole of tg(x) may be in sight (14.1 at x 1.5, -18.43
+// at 1.625): the jump between them crosses nothing, and is a pole, not a high and a low.
+TEST_F(PlotFixture, AJumpThroughAPoleIsNoCrossing) {
+  Store({"tgx"});
+  SetScales(0.25, "", 0.25, "");
+  Paint();
+  const GraphSummary s = SummaryOf(TraceOf(0), 0.25);
+  EXPECT_EQ(s.places.crossings.size(), 19u);  // -9 pi to 9 pi
+  for (int c : s.places.crossings) {
+    const double x = ColumnX(c, 0.25);
+    EXPECT_NEAR(x, 3.14159 * std::round(x / 3.14159), 0.07) << x;
+  }
+  EXPECT_TRUE(s.places.lowest.empty());
+  EXPECT_TRUE(s.places.highest.empty());
+  EXPECT_TRUE(s.shape.turns.empty());
+  ASSERT_EQ(s.shape.poles.size(), 18u);
+  EXPECT_NEAR(s.shape.poles[9].x, 1.5708, 0.07);
+  EXPECT_EQ(s.shape.poles[9].left, +1);
+  EXPECT_EQ(s.shape.poles[9].right, -1);
+  ForgetTraces();
+}
 
 }  // namespace
