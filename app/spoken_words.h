@@ -96,8 +96,8 @@ constexpr char kOutsidePlot[] = "x {} is outside the plot, which shows x {} to {
 constexpr char kKeysHelp[] =
     "Keys: Left, Right, Page Up, Page Down, Home, End move; Up, Down change the formula; "
     "brackets go to the previous and next place; G or a digit, then Enter, goes to a typed x; "
-    "Space says every value; D the full description; H plays, plus and minus its speed; "
-    "S sound; Esc leaves";
+    "Space says every value; D the full description; H and Shift+H play, plus and minus "
+    "change the speed; S switches the sound; F6, Esc or Tab leaves";
 // ---- The sound ----
 constexpr char kSweepSeconds[] = "sweep {} seconds";
 constexpr char kSoundOn[] = "sound on";
