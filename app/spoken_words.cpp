@@ -70,30 +70,13 @@ class GraphWords {
   // where the graph is seen and where it has no dots as well, or 3 to say its kind, turns and
   // meetings with the x axis only.
   GraphWords(const GraphTrace& trace, const GraphSummary& s, double scaleX, bool full, int terse)
-      : trace_(trace), s_(s), scaleX_(scaleX), full_(full), terse_(terse) {
-    periodic_ = !full && s.shape.period > 0.0;
-    if (!periodic_) return;
-    windowFrom_ = s.periodFrom;
-    windowTo_ = s.periodFrom + s.shape.period;
-  }
+      : trace_(trace), s_(s), p_(full ? s.every : s.said), scaleX_(scaleX), full_(full),
+        terse_(terse) {}
 
   std::string Words() const;
 
  private:
   std::string X(int column) const { return N(ColumnX(column, scaleX_)); }
-  double Xof(int column) const { return ColumnX(column, scaleX_); }
-  bool InWindow(int column) const {
-    if (!periodic_) return true;
-    const double x = Xof(column);
-    return x >= windowFrom_ - 0.5 / (scaleX_ * 32) && x < windowTo_ - 0.5 / (scaleX_ * 32);
-  }
-  std::vector<int> Windowed(const std::vector<int>& columns) const {
-    std::vector<int> kept;
-    for (int c : columns) {
-      if (InWindow(c)) kept.push_back(c);
-    }
-    return kept;
-  }
   // "at -1, 0 and 1" filled into listed, or the count and the ends into counted.
   std::string Places(const char* listed, const char* counted, const std::vector<int>& cols) const;
 
@@ -105,19 +88,15 @@ class GraphWords {
   void Axes(Clauses& out) const;
   void Beyond(Clauses& out) const;
   std::string PoleWords(const GraphPole& pole) const;
-  bool SaidAtYAxis() const;
-  bool OnAxisStretch(int column) const;
   // Lists longer than this are said by their count.
   std::size_t Listed() const { return terse_ > 0 ? 1 : kPlacesListed; }
 
   const GraphTrace& trace_;
   const GraphSummary& s_;
+  const SummaryPlaces& p_;  // the places said: every one, or the summary's
   double scaleX_;
   bool full_;
   int terse_;
-  bool periodic_ = false;
-  double windowFrom_ = 0.0;
-  double windowTo_ = 0.0;
 };
 
 std::string GraphWords::Places(const char* listed, const char* counted,
@@ -173,9 +152,8 @@ bool Has(const std::vector<int>& list, int column) {
   return std::find(list.begin(), list.end(), column) != list.end();
 }
 
-// Turns of one kind and one heard value said together, in the order of their first column; a
-// turn where the graph touches the x axis is said by the touch. Beyond kPlacesListed groups,
-// only how many turns there are and where they lie.
+// Turns of one kind and one heard value said together, in the order of their first column.
+// Beyond kPlacesListed groups, only how many turns there are and where they lie.
 void GraphWords::Turns(Clauses& out) const {
   struct Group {
     bool high;
@@ -184,9 +162,7 @@ void GraphWords::Turns(Clauses& out) const {
   };
   std::vector<Group> groups;
   std::vector<int> all;
-  for (const GraphTurn& turn : s_.shape.turns) {
-    if (!InWindow(turn.column)) continue;
-    if (!full_ && (Has(s_.places.touches, turn.column) || OnAxisStretch(turn.column))) continue;
+  for (const GraphTurn& turn : p_.turns) {
     all.push_back(turn.column);
     const std::string value = N(trace_.value[turn.column]);
     auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
@@ -251,9 +227,7 @@ std::string GraphWords::PoleWords(const GraphPole& pole) const {
 void GraphWords::JumpsAndPoles(Clauses& out) const {
   const GraphShape& shape = s_.shape;
   std::vector<const GraphJump*> jumps;
-  for (const GraphJump& jump : shape.jumps) {
-    if (InWindow(jump.after)) jumps.push_back(&jump);
-  }
+  for (const GraphJump& jump : p_.jumps) jumps.push_back(&jump);
   if (shape.stepped && !jumps.empty()) {
     out.Add(Fill(phrase::kLevelAt, {N(trace_.value[jumps.front()->before])}));
   }
@@ -267,9 +241,7 @@ void GraphWords::JumpsAndPoles(Clauses& out) const {
     }
   }
   std::vector<const GraphPole*> poles;
-  for (const GraphPole& pole : shape.poles) {
-    if (InWindow(pole.column)) poles.push_back(&pole);
-  }
+  for (const GraphPole& pole : p_.poles) poles.push_back(&pole);
   if (!full_ && poles.size() > Listed()) {
     out.Add(Fill(phrase::kPolesCount, {std::to_string(poles.size()), N(poles.front()->x),
                                        N(poles.back()->x)}));
@@ -278,40 +250,15 @@ void GraphWords::JumpsAndPoles(Clauses& out) const {
   for (const GraphPole* pole : poles) out.Add(PoleWords(*pole));
 }
 
-bool GraphWords::OnAxisStretch(int column) const {
-  for (const AxisStretch& on : s_.places.onAxis) {
-    if (on.first <= column && column <= on.last) return true;
-  }
-  return false;
-}
-
-// Whether another clause already names the point at x 0.
-bool GraphWords::SaidAtYAxis() const {
-  const int middle = kGraphHalfWidth;
-  if (OnAxisStretch(middle)) return true;
-  if (Has(s_.places.crossings, middle) || Has(s_.places.touches, middle)) return true;
-  for (const GraphTurn& turn : s_.shape.turns) {
-    if (turn.column == middle) return true;
-  }
-  return false;
-}
-
 void GraphWords::Axes(Clauses& out) const {
-  const GraphPlaces& p = s_.places;
-  out.Add(Places(phrase::kCrossesXAxisAt, phrase::kCrossesXAxisCount, Windowed(p.crossings)));
-  out.Add(Places(phrase::kTouchesXAxisAt, phrase::kTouchesXAxisCount, Windowed(p.touches)));
-  for (const AxisStretch& on : p.onAxis) {
-    // A stretch at an end where the graph levels off at 0 is said by the level.
-    const bool leftLevel = on.first == 0 && s_.left.seen && N(s_.left.value) == "0";
-    const bool rightLevel =
-        on.last == kGraphColumns - 1 && s_.right.seen && N(s_.right.value) == "0";
-    if (!full_ && (leftLevel || rightLevel || !InWindow(on.first))) continue;
-    if (!full_ && terse_ > 0 && p.onAxis.size() > 1) break;
-    out.Add(Fill(phrase::kOnXAxisFromTo, {X(on.first), X(on.last)}));
+  out.Add(Places(phrase::kCrossesXAxisAt, phrase::kCrossesXAxisCount, p_.crossings));
+  out.Add(Places(phrase::kTouchesXAxisAt, phrase::kTouchesXAxisCount, p_.touches));
+  if (full_ || terse_ == 0 || p_.onAxis.size() == 1) {
+    for (const AxisStretch& on : p_.onAxis) {
+      out.Add(Fill(phrase::kOnXAxisFromTo, {X(on.first), X(on.last)}));
+    }
   }
-  if (s_.meetsYAxis && (full_ || !SaidAtYAxis())) {
-    out.Add(Fill(phrase::kMeetsYAxisAt, {N(s_.yValue)}));
-  }
+  if (p_.yAxis) out.Add(Fill(phrase::kMeetsYAxisAt, {N(s_.yValue)}));
 }
 
 // Holes in a straight line, and the stretches without dots between the ends. In the summary a
@@ -325,11 +272,7 @@ void GraphWords::Beyond(Clauses& out) const {
     return;
   }
   std::vector<const BeyondStretch*> said;
-  for (const BeyondStretch& b : s_.beyond) {
-    if (!InWindow(b.first)) continue;
-    if (!full_ && b.besidePole && !b.acrossPole) continue;
-    said.push_back(&b);
-  }
+  for (const BeyondStretch& b : p_.beyond) said.push_back(&b);
   if (!full_ && said.size() > Listed()) {
     out.Add(Fill(phrase::kNoDotsCount, {std::to_string(said.size()), X(said.front()->first),
                                         X(said.back()->last)}));
@@ -363,9 +306,8 @@ std::string GraphWords::Words() const {
   if (terse_ < 2) Extent(out);
   Turns(out);
   if (terse_ == 3) {
-    const GraphPlaces& p = s_.places;
-    out.Add(Places(phrase::kCrossesXAxisAt, phrase::kCrossesXAxisCount, Windowed(p.crossings)));
-    out.Add(Places(phrase::kTouchesXAxisAt, phrase::kTouchesXAxisCount, Windowed(p.touches)));
+    out.Add(Places(phrase::kCrossesXAxisAt, phrase::kCrossesXAxisCount, p_.crossings));
+    out.Add(Places(phrase::kTouchesXAxisAt, phrase::kTouchesXAxisCount, p_.touches));
     return out.Joined();
   }
   Extremes(out);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "plot/plot_geometry.h"
+
 namespace {
 
 bool IsDot(const GraphTrace& trace, int c) { return trace.kind[c] == ColumnKind::kDot; }
@@ -111,6 +113,98 @@ int OffPlotSide(const GraphTrace& trace) {
   return side;
 }
 
+SummaryPlaces EveryPlaceOf(const GraphSummary& s) {
+  SummaryPlaces every;
+  every.crossings = s.places.crossings;
+  every.touches = s.places.touches;
+  every.onAxis = s.places.onAxis;
+  every.turns = s.shape.turns;
+  every.jumps = s.shape.jumps;
+  every.poles = s.shape.poles;
+  every.beyond = s.beyond;
+  every.yAxis = s.meetsYAxis;
+  return every;
+}
+
+// The columns of one period, from periodFrom (a column whose x lies in [from, from + period),
+// give or take half a column); every column when the graph does not repeat.
+struct Window {
+  double from = 0.0;
+  double to = 0.0;
+  double halfColumn = 0.0;
+  bool all = true;
+  bool Holds(int column, double scaleX) const {
+    const double x = ColumnX(column, scaleX);
+    return all || (x >= from - halfColumn && x < to - halfColumn);
+  }
+};
+
+bool OnAxisStretch(const GraphSummary& s, int column) {
+  for (const AxisStretch& on : s.places.onAxis) {
+    if (on.first <= column && column <= on.last) return true;
+  }
+  return false;
+}
+
+bool Contains(const std::vector<int>& list, int column) {
+  for (int c : list) {
+    if (c == column) return true;
+  }
+  return false;
+}
+
+// A stretch on the axis at an end where the graph levels off at 0 (said by the level).
+bool LevelEnd(const GraphSummary& s, const AxisStretch& on) {
+  const bool left = on.first == 0 && s.left.seen && std::fabs(s.left.value) <= kLevelSpread;
+  const bool right = on.last == kGraphColumns - 1 && s.right.seen &&
+                     std::fabs(s.right.value) <= kLevelSpread;
+  return left || right;
+}
+
+bool SaidAtYAxis(const GraphSummary& s, const SummaryPlaces& said) {
+  const int middle = kGraphHalfWidth;
+  if (OnAxisStretch(s, middle) || Contains(said.crossings, middle) ||
+      Contains(said.touches, middle)) {
+    return true;
+  }
+  for (const GraphTurn& turn : s.shape.turns) {
+    if (turn.column == middle) return true;
+  }
+  return false;
+}
+
+SummaryPlaces SaidPlacesOf(const GraphSummary& s, double scaleX) {
+  Window window;
+  if (s.shape.period > 0.0) {
+    window = {s.periodFrom, s.periodFrom + s.shape.period, 0.5 / (scaleX * kPixelsPerCm), false};
+  }
+  SummaryPlaces said;
+  for (int c : s.places.crossings) {
+    if (window.Holds(c, scaleX)) said.crossings.push_back(c);
+  }
+  for (int c : s.places.touches) {
+    if (window.Holds(c, scaleX)) said.touches.push_back(c);
+  }
+  for (const AxisStretch& on : s.places.onAxis) {
+    if (window.Holds(on.first, scaleX) && !LevelEnd(s, on)) said.onAxis.push_back(on);
+  }
+  for (const GraphTurn& turn : s.shape.turns) {
+    const bool byTheAxis = Contains(s.places.touches, turn.column) || OnAxisStretch(s, turn.column);
+    if (window.Holds(turn.column, scaleX) && !byTheAxis) said.turns.push_back(turn);
+  }
+  for (const GraphJump& jump : s.shape.jumps) {
+    if (window.Holds(jump.after, scaleX)) said.jumps.push_back(jump);
+  }
+  for (const GraphPole& pole : s.shape.poles) {
+    if (window.Holds(pole.column, scaleX)) said.poles.push_back(pole);
+  }
+  for (const BeyondStretch& b : s.beyond) {
+    if (window.Holds(b.first, scaleX) && (!b.besidePole || b.acrossPole)) said.beyond.push_back(b);
+  }
+  said.yAxis = s.meetsYAxis && !SaidAtYAxis(s, said);
+  return said;
+}
+
 }  // namespace
 
 GraphSummary SummaryOf(const GraphTrace& trace, double scaleX) {
@@ -158,6 +252,8 @@ GraphSummary SummaryOf(const GraphTrace& trace, double scaleX) {
   summary.periodFrom = period > 0.0 && first <= 0.0 && ColumnX(places.last, scaleX) >= period
                            ? 0.0
                            : first;
+  summary.every = EveryPlaceOf(summary);
+  summary.said = SaidPlacesOf(summary, scaleX);
   return summary;
 }
 

@@ -46,6 +46,23 @@ struct BeyondStretch {
   bool acrossPole;  // ...and runs on both sides of it (1/x^2 at 0)
 };
 
+// The places a description names, chosen from the facts: every place for the full description,
+// and for the short summary, of a repeating graph the places of one period (from periodFrom),
+// and of every graph only what no other fact says already: no turn where the graph touches the
+// axis or lies on it, no stretch on the axis at an end where it levels off at 0, no stretch
+// without dots beside a pole unless it runs across it, and the y axis only when no turn or
+// meeting with the x axis stands at x 0.
+struct SummaryPlaces {
+  std::vector<int> crossings;
+  std::vector<int> touches;
+  std::vector<AxisStretch> onAxis;
+  std::vector<GraphTurn> turns;
+  std::vector<GraphJump> jumps;
+  std::vector<GraphPole> poles;
+  std::vector<BeyondStretch> beyond;
+  bool yAxis = false;
+};
+
 struct GraphSummary {
   bool visible = false;  // at least one dot
   // Not visible, every column with a value above (+1) or below (-1) the plot; else 0.
@@ -70,6 +87,8 @@ struct GraphSummary {
   // Where the period said of a repeating graph begins: x 0 when a whole period from there is in
   // sight, else the first dot's x.
   double periodFrom = 0.0;
+  SummaryPlaces every;  // for the full description
+  SummaryPlaces said;   // for the short summary
 };
 
 GraphSummary SummaryOf(const GraphTrace& trace, double scaleX);
