@@ -18,7 +18,9 @@ std::vector<Run> RunsOf(const GraphTrace& trace) {
   runs.reserve(8);
   for (int c = 0; c < kGraphColumns; ++c) {
     if (!IsDot(trace, c)) continue;
-    const bool parted = c > 0 && JumpsAcrossAxis(trace, c - 1);
+    // Only a change of sign can be such a jump: the test is made there alone.
+    const bool signChange = c > 0 && (trace.value[c - 1] < 0.0) != (trace.value[c] < 0.0);
+    const bool parted = signChange && JumpsAcrossAxis(trace, c - 1);
     if (runs.empty() || runs.back().second != c - 1 || parted) runs.emplace_back(c, c);
     runs.back().second = c;
   }

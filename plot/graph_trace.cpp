@@ -191,14 +191,16 @@ double ColumnX(int column, double scaleX) {
 std::string SpokenNumber(double value) { return Heard(value).text; }
 
 bool JumpsAcrossAxis(const GraphTrace& trace, int c) {
+  if (c < 1 || c + 2 >= kGraphColumns) return false;
+  const double* v = trace.value;
+  // First the cheap test that fails almost everywhere: the two values on either side of 0.
+  if ((v[c] < 0.0) == (v[c + 1] < 0.0) || v[c] == 0.0 || v[c + 1] == 0.0) return false;
   for (int d = c - 1; d <= c + 2; ++d) {
     if (!IsDot(trace, d)) return false;
   }
-  const double* v = trace.value;
   const double before = v[c] - v[c - 1];
   const double across = v[c + 1] - v[c];
   const double after = v[c + 2] - v[c + 1];
-  if ((v[c] < 0.0) == (v[c + 1] < 0.0) || v[c] == 0.0 || v[c + 1] == 0.0) return false;
   const bool against = (before > 0.0 && after > 0.0 && across < 0.0) ||
                        (before < 0.0 && after < 0.0 && across > 0.0);
   return against && std::fabs(across) > std::fabs(before) && std::fabs(across) > std::fabs(after);
