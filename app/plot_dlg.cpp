@@ -294,7 +294,8 @@ bool CPlotDlg::OnTypedXKey(UINT key) {
     return true;
   }
   if (const char c = TypedXCharacter(key, m_typedX)) {
-    m_typedX += c;
+    // More characters than any x of the plot needs are not taken (a number is said whole).
+    if (m_typedX.size() < kTypedXLength) m_typedX += c;
     Say(TypedXWords(m_typedX));
     return true;
   }

@@ -50,7 +50,9 @@ class CPlotDlg : public CDialog {
   bool m_bSound;
   // The words the plot said last to a screen reader.
   std::string m_lastWords;
-  // An x being typed in the plot (G or a digit started it), and its characters so far.
+  // An x being typed in the plot (G or a digit started it), and its characters so far (at most
+  // kTypedXLength).
+  static constexpr std::size_t kTypedXLength = 16;
   bool m_typingX;
   std::string m_typedX;
   UINT m_lastKey = 0;  // the key being handled
