@@ -433,10 +433,11 @@ std::string ValueWords(const GraphTrace& trace, int column, bool bare = false) {
   return N(value);
 }
 
-// The stretch without dots that starts or ends at column, if any.
+// The stretch without dots that starts or ends at column, if any; a stretch of one column is
+// said by the column's own value ("no point", "9, above the plot").
 const BeyondStretch* StretchAt(const GraphSummary& s, int column) {
   for (const BeyondStretch& b : s.beyond) {
-    if (b.first == column || b.last == column) return &b;
+    if (b.first != b.last && (b.first == column || b.last == column)) return &b;
   }
   return nullptr;
 }

@@ -133,7 +133,7 @@ TEST_F(PlotWalkTest, GraphsAndPlaces) {
     EXPECT_EQ(g_crosshairY, 209) << "no dot: on the x axis";
     wndtest::PressKey(d, Key::kBracketRight);
     wndtest::PressKey(d, Key::kBracketRight);
-    EXPECT_EQ(d.m_lastWords, "x 0, no point, no point at x 0");
+    EXPECT_EQ(d.m_lastWords, "x 0, no point");
     EXPECT_EQ(AllValuesWords(d.m_walk), "x 0: F(x)=x^2 0; F(x)=1/x no point");
     wndtest::PressKey(d, Key::kEnd);
     wndtest::PressKey(d, Key::kBracketRight);
