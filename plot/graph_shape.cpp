@@ -28,7 +28,8 @@ std::vector<Run> RunsOf(const GraphTrace& trace) {
 }
 
 // The turning points of one run (see GraphTurn), added to turns.
-void AddTurns(const GraphTrace& trace, const Run& run, std::vector<GraphTurn>& turns) {
+void AddTurns(const GraphTrace& trace, const Run& run, double rise,
+              std::vector<GraphTurn>& turns) {
   int direction = 0;  // +1 rising, -1 falling, 0 not yet known
   int high = run.first;  // the highest and lowest dot since the last turn
   int low = run.first;
@@ -36,11 +37,11 @@ void AddTurns(const GraphTrace& trace, const Run& run, std::vector<GraphTurn>& t
     const double v = trace.value[c];
     if (v > trace.value[high]) high = c;
     if (v < trace.value[low]) low = c;
-    if (direction >= 0 && v < trace.value[high] - kLevelSpread) {
+    if (direction >= 0 && v < trace.value[high] - rise) {
       if (direction > 0) turns.push_back({high, true});
       direction = -1;
       low = c;
-    } else if (direction <= 0 && v > trace.value[low] + kLevelSpread) {
+    } else if (direction <= 0 && v > trace.value[low] + rise) {
       if (direction < 0) turns.push_back({low, false});
       direction = +1;
       high = c;
@@ -156,8 +157,13 @@ int NetMove(const GraphTrace& trace, const Run& run) {
   return rise > 0.0 ? 1 : -1;
 }
 
+// Rising or falling throughout: no jump, and no turn even at the level spread (a dip too small
+// to see still makes x^3-0.01*x no rising graph: it crosses the axis three times).
 int MonotoneOf(const GraphTrace& trace, const std::vector<Run>& runs, const GraphShape& shape) {
   if (!shape.turns.empty() || !shape.jumps.empty()) return 0;
+  std::vector<GraphTurn> fine;
+  for (const Run& run : runs) AddTurns(trace, run, kLevelSpread, fine);
+  if (!fine.empty()) return 0;
   int move = 0;
   for (const Run& run : runs) {
     const int m = NetMove(trace, run);
@@ -294,11 +300,12 @@ double PeriodOf(const GraphTrace& trace, const std::vector<Run>& runs, const Gra
 
 }  // namespace
 
-GraphShape ShapeOf(const GraphTrace& trace, double scaleX) {
+GraphShape ShapeOf(const GraphTrace& trace, double scaleX, double scaleY) {
   GraphShape shape;
   const std::vector<Run> runs = RunsOf(trace);
   if (runs.empty()) return shape;
-  for (const Run& run : runs) AddTurns(trace, run, shape.turns);
+  const double rise = std::fmax(kLevelSpread, 0.5 / (scaleY * kPixelsPerCm));
+  for (const Run& run : runs) AddTurns(trace, run, rise, shape.turns);
   shape.jumps = JumpsOf(trace, runs, &shape.stepped);
   shape.poles = PolesOf(trace, runs, scaleX);
   shape.monotone = MonotoneOf(trace, runs, shape);

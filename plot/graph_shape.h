@@ -12,7 +12,11 @@
 // plot/graph_trace.h, where the x axis's rule stands too.
 
 // A turning point: a dot higher (lower) than every dot of its run since the last turn, after
-// which the graph falls (rises) by more than kLevelSpread before it comes back above (below) it.
+// which the graph falls (rises) by more than the turn's rise before it comes back above (below)
+// it: kLevelSpread, or half a pixel row (1 / (64 * scaleY)) where that is more. A formula that
+// multiplies a value cut to five decimals magnifies the cut (x^2*e^(-x) at x 12 steps by
+// 0.0013, x*sin(1/x) at x 14 by 0.00014): such noise stays within a row, where the eye sees a
+// smooth line, and does not turn.
 // A corner (|x| at 0) turns as well as a smooth crest; a level stretch between two rises does
 // not turn; a gap ends the search (the dots on either side are apart).
 struct GraphTurn {
@@ -52,8 +56,8 @@ struct GraphShape {
   // The graph has jumps, and every dot stands on a level run (kLevelRunDots or more) or between
   // the two ends of a jump: it is level pieces and the jumps between them.
   bool stepped = false;
-  // The whole graph rises (+1) or falls (-1) where it has dots, with no turn and no jump; 0
-  // otherwise.
+  // The whole graph rises (+1) or falls (-1) where it has dots, with no jump and no turn even
+  // at the level spread; 0 otherwise.
   int monotone = 0;
   // One run of dots, or runs parted by single columns without a value (holes), not level, every
   // dot within the cut of the line through the first and the last dot (the cut of x weighed
@@ -69,8 +73,8 @@ struct GraphShape {
   double period = 0.0;
 };
 
-// The shape of trace drawn at scaleX.
-GraphShape ShapeOf(const GraphTrace& trace, double scaleX);
+// The shape of trace drawn at scaleX by scaleY.
+GraphShape ShapeOf(const GraphTrace& trace, double scaleX, double scaleY);
 
 // The columns where graphs a and b meet: where both have dots, the same rule as a graph's
 // meeting with the x axis (PlacesOf: its crossings and touches) applied to their difference.

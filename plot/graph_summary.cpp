@@ -190,7 +190,10 @@ SummaryPlaces SaidPlacesOf(const GraphSummary& s, double scaleX) {
   }
   for (const GraphTurn& turn : s.shape.turns) {
     const bool byTheAxis = Contains(s.places.touches, turn.column) || OnAxisStretch(s, turn.column);
-    if (window.Holds(turn.column, scaleX) && !byTheAxis) said.turns.push_back(turn);
+    // A graph of level pieces turns only at its jumps, which it names.
+    if (window.Holds(turn.column, scaleX) && !byTheAxis && !s.shape.stepped) {
+      said.turns.push_back(turn);
+    }
   }
   for (const GraphJump& jump : s.shape.jumps) {
     if (window.Holds(jump.after, scaleX)) said.jumps.push_back(jump);
@@ -207,7 +210,7 @@ SummaryPlaces SaidPlacesOf(const GraphSummary& s, double scaleX) {
 
 }  // namespace
 
-GraphSummary SummaryOf(const GraphTrace& trace, double scaleX) {
+GraphSummary SummaryOf(const GraphTrace& trace, double scaleX, double scaleY) {
   GraphSummary summary;
   summary.places = PlacesOf(trace);
   const GraphPlaces& places = summary.places;
@@ -232,7 +235,7 @@ GraphSummary SummaryOf(const GraphTrace& trace, double scaleX) {
     summary.places.lowest.clear();
     summary.places.highest.clear();
   }
-  summary.shape = ShapeOf(trace, scaleX);
+  summary.shape = ShapeOf(trace, scaleX, scaleY);
   summary.symmetry = SymmetryOf(trace, summary);
   if (!summary.level && !summary.shape.stepped) {
     summary.left = LevelAt(trace, 0, +1);
@@ -257,4 +260,6 @@ GraphSummary SummaryOf(const GraphTrace& trace, double scaleX) {
   return summary;
 }
 
-GraphSummary SummaryOfTrace(int slot) { return SummaryOf(TraceOf(slot), TracedScaleX()); }
+GraphSummary SummaryOfTrace(int slot) {
+  return SummaryOf(TraceOf(slot), TracedScaleX(), TracedScaleY());
+}

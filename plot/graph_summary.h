@@ -91,6 +91,6 @@ struct GraphSummary {
   SummaryPlaces said;   // for the short summary
 };
 
-GraphSummary SummaryOf(const GraphTrace& trace, double scaleX);
+GraphSummary SummaryOf(const GraphTrace& trace, double scaleX, double scaleY);
 // The latest paint's graph number slot (0 <= slot < TracedGraphCount()).
 GraphSummary SummaryOfTrace(int slot);

@@ -191,19 +191,33 @@ double ColumnX(int column, double scaleX) {
 std::string SpokenNumber(double value) { return Heard(value).text; }
 
 bool JumpsAcrossAxis(const GraphTrace& trace, int c) {
-  if (c < 1 || c + 2 >= kGraphColumns) return false;
+  if (c < 2 || c + 3 >= kGraphColumns) return false;
   const double* v = trace.value;
   // First the cheap test that fails almost everywhere: the two values on either side of 0.
   if ((v[c] < 0.0) == (v[c + 1] < 0.0) || v[c] == 0.0 || v[c + 1] == 0.0) return false;
-  for (int d = c - 1; d <= c + 2; ++d) {
+  for (int d = c - 2; d <= c + 3; ++d) {
     if (!IsDot(trace, d)) return false;
+  }
+  // Two steps on each side, on its own side of the axis, growing in size toward the jump.
+  for (int d = c - 2; d < c; ++d) {
+    if ((v[d] < 0.0) != (v[c] < 0.0) || !(std::fabs(v[d]) < std::fabs(v[d + 1]))) return false;
+  }
+  for (int d = c + 3; d > c + 1; --d) {
+    if ((v[d] < 0.0) != (v[c + 1] < 0.0) || !(std::fabs(v[d]) < std::fabs(v[d - 1]))) {
+      return false;
+    }
   }
   const double before = v[c] - v[c - 1];
   const double across = v[c + 1] - v[c];
   const double after = v[c + 2] - v[c + 1];
   const bool against = (before > 0.0 && after > 0.0 && across < 0.0) ||
                        (before < 0.0 && after < 0.0 && across > 0.0);
-  return against && std::fabs(across) > std::fabs(before) && std::fabs(across) > std::fabs(after);
+  // Toward a simple pole between the columns the values at least double in one column from
+  // either side; an oscillation sampled too coarsely (sin(1/x) near 0) need not.
+  const bool growing = std::fabs(v[c]) >= 2.0 * std::fabs(v[c - 1]) &&
+                       std::fabs(v[c + 1]) >= 2.0 * std::fabs(v[c + 2]);
+  return against && growing && std::fabs(across) > std::fabs(before) &&
+         std::fabs(across) > std::fabs(after);
 }
 
 GraphPlaces PlacesOf(const GraphTrace& trace) {

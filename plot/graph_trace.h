@@ -78,10 +78,14 @@ struct AxisStretch {
 };
 
 // Between the dots of columns c and c + 1 the graph jumps across the x axis against the way it
-// goes on both sides: the dots of c - 1 .. c + 2 all stand, the steps c - 1 to c and c + 1 to
-// c + 2 go one way and the step from c to c + 1 goes the other way, across the axis, and is
-// larger than both. A pole lies between the two columns (tg(x) at pi/2 at 0.25 cm by 0.25 cm,
-// from 14.1 to -18.43 with both dots in sight): no crossing, and the runs of dots part there.
+// goes on both sides: the dots of c - 2 .. c + 3 all stand, the three on each side on its own
+// side of the axis and growing in size toward the jump, the steps c - 1 to c and c + 1 to c + 2
+// go one way and the step from c to c + 1 goes the other way, across the axis, and is larger
+// than both, and the values at least double from c - 1 to c and from c + 2 to c + 1 (which a
+// simple pole between the columns always gives: (1 + d) / d >= 2 for d <= 1). An oscillation
+// sampled too coarsely (sin(1/x) near 0) does not. A pole lies between the two columns (tg(x)
+// at pi/2 at 0.25 cm by 0.25 cm, from 14.1 to -18.43 with both dots in sight): no crossing, and
+// the runs of dots part there.
 bool JumpsAcrossAxis(const GraphTrace& trace, int c);
 
 // The columns where one graph is worth a stop, each list left to right.

@@ -59,7 +59,7 @@ int MoveAlong(const GraphTrace* trace, int column, WalkMove move) {
 
 WalkPlaces WalkPlacesOf(const GraphTrace& trace) {
   WalkPlaces found;
-  found.summary = SummaryOf(trace, TracedScaleX());
+  found.summary = SummaryOf(trace, TracedScaleX(), TracedScaleY());
   if (!found.summary.visible) return found;
   for (int slot : OtherTracedGraphs(trace)) {
     found.meetings.emplace_back(slot, MeetingsOf(trace, TraceOf(slot)));

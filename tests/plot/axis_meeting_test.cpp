@@ -48,8 +48,12 @@ TEST(AxisMeeting, CrossesTouchesOrLiesOnTheAxis) {
       {"four zeros at an end lie on the axis", {1.0, 0.0, 0.0, 0.0, 0.0}, {{}, {}, 1, {1}}},
       {"a long run of zeros inside lies on it", longZeros, {{}, {}, 1, {1}}},
       {"nothing across a gap", {1.0, gap, -1.0}, {{}, {}, 0, {}}},
-      // tg(x) at pi/2, both dots beside the pole in sight: it rises on both sides.
-      {"nothing across a jump through a pole", {4.99, 14.1, -18.43, -5.52}, {{}, {}, 0, {}}},
+      // tg(x) at pi/2 at 0.25 cm, both dots beside the pole in sight: it rises on both sides.
+      {"nothing across a jump through a pole", {3.0, 4.99, 14.1, -18.43, -5.52, -3.4},
+       {{}, {}, 0, {}}},
+      // sin(1/x) at 1 cm, from x -0.1875: a coarse oscillation, whose dots cross.
+      {"an oscillation crosses", {0.81, -0.12, -0.99, 0.95, 0.29, -0.55},
+       {{1, 3, 4}, {}, 0, {1, 3, 4}}},
       {"a steep crossing is one", {-9.0, -4.0, 1.0, 6.0}, {{2}, {}, 0, {2}}},
       {"down and back up in one column: crosses twice", {1.0, -0.1, 1.0}, {{1, 1}, {}, 0, {1, 1}}},
       // |sinx| at pi: the line from 0.0459 through 0.0146 reaches 0 before 0.0166.

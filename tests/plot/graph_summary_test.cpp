@@ -110,7 +110,7 @@ TEST_P(GraphSummaryFactsTest, SaysOnlyWhatTheDotsShow) {
   SetScales(c.scaleX, "", c.scaleY, "");
   Paint();
   ASSERT_EQ(TracedGraphCount(), 1);
-  EXPECT_EQ(FactsLine(SummaryOf(TraceOf(0), c.scaleX), c.scaleX), c.facts);
+  EXPECT_EQ(FactsLine(SummaryOf(TraceOf(0), c.scaleX, c.scaleY), c.scaleX), c.facts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphs, GraphSummaryFactsTest, testing::ValuesIn(kCases),
@@ -128,7 +128,7 @@ TEST_F(PlotFixture, AJumpThroughAPoleIsNoCrossing) {
   Store({"tgx"});
   SetScales(0.25, "", 0.25, "");
   Paint();
-  const GraphSummary s = SummaryOf(TraceOf(0), 0.25);
+  const GraphSummary s = SummaryOf(TraceOf(0), 0.25, 0.25);
   EXPECT_EQ(s.places.crossings.size(), 19u);  // -9 pi to 9 pi
   for (int c : s.places.crossings) {
     const double x = ColumnX(c, 0.25);
