@@ -147,10 +147,10 @@ class AxisWalk {
     const double v = std::fabs(V(c));
     const double left = std::fabs(V(c - 1));
     const double right = std::fabs(V(c + 1));
+    if (!(v < left && v <= right)) return false;  // first the test most dots fail
     if (OnAxis(c - 1) || OnAxis(c + 1) || Side(c - 1) != Side(c) || Side(c + 1) != Side(c)) {
       return false;
     }
-    if (!(v < left && v <= right)) return false;
     const double nearer = left < right ? left : right;
     const double farther = left < right ? right : left;
     return v + nearer <= farther - v + kLevelSpread;
