@@ -31,20 +31,27 @@ std::vector<Run> RunsOf(const GraphTrace& trace) {
 void AddTurns(const GraphTrace& trace, const Run& run, double rise,
               std::vector<GraphTurn>& turns) {
   int direction = 0;  // +1 rising, -1 falling, 0 not yet known
-  int high = run.first;  // the highest and lowest dot since the last turn
+  // The highest and lowest dot since the last turn, and the last of the neighbouring dots of
+  // the same value after it: a flat crest or trough turns at its middle (x^4, cut to 0 from
+  // x -0.09 to 0.09 at 1 cm, at x 0).
+  int high = run.first;
+  int highEnd = run.first;
   int low = run.first;
+  int lowEnd = run.first;
   for (int c = run.first + 1; c <= run.second; ++c) {
     const double v = trace.value[c];
-    if (v > trace.value[high]) high = c;
-    if (v < trace.value[low]) low = c;
+    if (v > trace.value[high]) high = highEnd = c;
+    if (v == trace.value[high] && highEnd == c - 1) highEnd = c;
+    if (v < trace.value[low]) low = lowEnd = c;
+    if (v == trace.value[low] && lowEnd == c - 1) lowEnd = c;
     if (direction >= 0 && v < trace.value[high] - rise) {
-      if (direction > 0) turns.push_back({high, true});
+      if (direction > 0) turns.push_back({(high + highEnd) / 2, true});
       direction = -1;
-      low = c;
+      low = lowEnd = c;
     } else if (direction <= 0 && v > trace.value[low] + rise) {
-      if (direction < 0) turns.push_back({low, false});
+      if (direction < 0) turns.push_back({(low + lowEnd) / 2, false});
       direction = +1;
-      high = c;
+      high = highEnd = c;
     }
   }
 }

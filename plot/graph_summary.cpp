@@ -173,7 +173,7 @@ bool SaidAtYAxis(const GraphSummary& s, const SummaryPlaces& said) {
   return false;
 }
 
-SummaryPlaces SaidPlacesOf(const GraphSummary& s, double scaleX) {
+SummaryPlaces SaidPlacesOf(const GraphTrace& trace, const GraphSummary& s, double scaleX) {
   Window window;
   if (s.shape.period > 0.0) {
     window = {s.periodFrom, s.periodFrom + s.shape.period, 0.5 / (scaleX * kPixelsPerCm), false};
@@ -189,7 +189,10 @@ SummaryPlaces SaidPlacesOf(const GraphSummary& s, double scaleX) {
     if (window.Holds(on.first, scaleX) && !LevelEnd(s, on)) said.onAxis.push_back(on);
   }
   for (const GraphTurn& turn : s.shape.turns) {
-    const bool byTheAxis = Contains(s.places.touches, turn.column) || OnAxisStretch(s, turn.column);
+    // A turn on the axis is said by the axis's words (it touches it or lies on it).
+    const bool byTheAxis = Contains(s.places.touches, turn.column) ||
+                           OnAxisStretch(s, turn.column) ||
+                           std::fabs(trace.value[turn.column]) <= kLevelSpread;
     // A graph of level pieces turns only at its jumps, which it names.
     if (window.Holds(turn.column, scaleX) && !byTheAxis && !s.shape.stepped) {
       said.turns.push_back(turn);
@@ -256,7 +259,7 @@ GraphSummary SummaryOf(const GraphTrace& trace, double scaleX, double scaleY) {
                            ? 0.0
                            : first;
   summary.every = EveryPlaceOf(summary);
-  summary.said = SaidPlacesOf(summary, scaleX);
+  summary.said = SaidPlacesOf(trace, summary, scaleX);
   return summary;
 }
 

@@ -49,13 +49,14 @@ bool EndsARun(const GraphTrace& trace, int c) {
 }
 
 // The runs of neighbouring dots that sound as extreme does; each run gives its dot nearest to
-// extreme (first of equals). below: extreme is the lowest value, else the highest. None when a
+// extreme (the middle of equals side by side). below: extreme is the lowest value, else the highest. None when a
 // run that sounds as extreme holds a dot that ends a run of dots (see GraphPlaces::lowest).
 std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, double extreme,
                                bool below) {
   std::vector<int> places;
   const Heard heard(extreme);
   int runBest = -1;  // the best dot of the run under way, -1 outside a run
+  int bestEnd = -1;  // the last of the dots equal to it right after it
   for (int c = first; c <= last + 1; ++c) {
     // Shortcut: a value equal to the extreme sounds as it does, and one farther from it than
     // any two alike values are cannot; only the others are written out and compared.
@@ -64,13 +65,17 @@ std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, dou
                        (std::fabs(trace.value[c] - extreme) < kSpokenSpread &&
                         Heard(trace.value[c]) == heard));
     if (!tied) {
-      if (runBest >= 0) places.push_back(runBest);
+      if (runBest >= 0) places.push_back((runBest + bestEnd) / 2);
       runBest = -1;
       continue;
     }
     if (EndsARun(trace, c)) return {};
     const double v = trace.value[c];
-    if (runBest < 0 || (below ? v < trace.value[runBest] : v > trace.value[runBest])) runBest = c;
+    if (runBest < 0 || (below ? v < trace.value[runBest] : v > trace.value[runBest])) {
+      runBest = bestEnd = c;
+    } else if (v == trace.value[runBest] && bestEnd == c - 1) {
+      bestEnd = c;
+    }
   }
   return places;
 }

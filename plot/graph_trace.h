@@ -102,9 +102,9 @@ struct GraphPlaces {
   std::vector<int> meetings;
   // Its lowest and highest dots as heard, where they are the graph's extremes in sight: each run
   // of neighbouring dots whose values sound as the lowest (highest) value does is one place, at
-  // its own lowest (highest) dot, the first where several are alike. A place at the end of a run
-  // of dots (where the graph leaves the plot, reaches its edge or a gap) is no extreme: the
-  // graph goes on beyond it unseen, so the list is then empty.
+  // its own lowest (highest) dot, the middle one where several side by side are alike. A place
+  // at the end of a run of dots (where the graph leaves the plot, reaches its edge or a gap) is
+  // no extreme: the graph goes on beyond it unseen, so the list is then empty.
   std::vector<int> lowest;
   std::vector<int> highest;
   // Runs of columns without a dot between the first and the last dot: first and last column.

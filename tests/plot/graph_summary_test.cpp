@@ -59,6 +59,8 @@ struct FactsCase {
 const FactsCase kCases[] = {
     // A parabola touches at its vertex; its ends leave the plot: no highest.
     {"x^2", 1, 1, "touch:0 sym:y low:0"},
+    // Cut to 0 from x -0.09 to 0.09: it touches, and turns, at the middle of its flat bottom.
+    {"x^4", 1, 1, "touch:0 sym:y low:0"},
     // (x-1)^2 is no mirror of itself about the y axis: 4 at -1, 0 at 1.
     {"(x-1)^2", 1, 1, "touch:1 low:1"},
     // Touches at its crest 0 and crosses at -1.41 and 1.41 (the dots nearer 0: x -1.40625).
@@ -89,8 +91,8 @@ const FactsCase kCases[] = {
     {"3-x/2", 1, 1, "cross:6 line:-0.5"},
     // Cut to 0 on eleven columns round 0: crosses at the middle one.
     {"x^5", 1, 1, "cross:0 sym:o"},
-    // A flat bottom on the axis between -1 and 1 (not a touch), lowest from its first dot.
-    {"|x-1|+|x+1|-2", 1, 1, "on:-1..1 sym:y low:-1"},
+    // A flat bottom on the axis between -1 and 1 (not a touch), lowest at its middle.
+    {"|x-1|+|x+1|-2", 1, 1, "on:-1..1 sym:y low:0"},
     // Near the axis but not reaching it: its lowest dot 0.01 is no corner.
     {"x^2+0.01", 1, 1, "sym:y low:0"},
     // Its cut noise (0.99995 to 1) is level: no symmetry, lowest or highest is said of it.
