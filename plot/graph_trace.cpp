@@ -49,8 +49,9 @@ bool EndsARun(const GraphTrace& trace, int c) {
 }
 
 // The runs of neighbouring dots that sound as extreme does; each run gives its dot nearest to
-// extreme (the middle of equals side by side). below: extreme is the lowest value, else the highest. None when a
-// run that sounds as extreme holds a dot that ends a run of dots (see GraphPlaces::lowest).
+// extreme (the middle of equals side by side). below: extreme is the lowest value, else the
+// highest. None when a run that sounds as extreme holds a dot that ends a run of dots (see
+// GraphPlaces::lowest).
 std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, double extreme,
                                bool below) {
   std::vector<int> places;
