@@ -1,11 +1,13 @@
 #include "app/plot_dlg.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
+
 #include "app/help_dlg.h"
-#include "app/plot_description.h"
-#include "app/walk_words.h"
+#include "app/spoken_words.h"
 #include "commands/dialog_commands.h"
 #include "plot/coordinate_readout.h"
 #include "plot/plot_geometry.h"
@@ -23,8 +25,10 @@ CPlotDlg::CPlotDlg(SinkOpener soundOutput, CWnd* pParent)
       m_hIcon(LoadIconResource(IDR_MAINFRAME)),
       m_hCursor(LoadCursorResource(IDC_CROSSHAIR)),
       m_announcePlot(false),
+      m_formulaHeard(false),
       m_walking(false),
       m_bSound(true),
+      m_typingX(false),
       m_soundOutput(std::move(soundOutput)) {}
 
 CPlotDlg::~CPlotDlg() {
@@ -118,20 +122,32 @@ void CPlotDlg::OnPaint() {
   // Listeners hear of a new description only: "OK", "Reset" or a new scale. After "OK" and
   // "Reset" it is said aloud, whatever has the focus.
   DescribePlotPart();
-  if (m_announcePlot) m_plotPart.Announce();
+  if (m_announcePlot && m_formulaHeard) {
+    m_plotPart.Announce(DescribePlotAfterEntry().c_str());
+  } else if (m_announcePlot) {
+    m_plotPart.Announce();
+  }
   m_announcePlot = false;
   m_readoutPart.SetText("", false);  // a repaint wipes the readout line
   if (m_walking) ShowWalk();         // and the keyboard's crosshair, which stays
 }
 
 void CPlotDlg::DescribePlotPart() {
-  const std::string words = m_walking ? StepWords(m_walk, false) : DescribePlot();
+  std::string words;
+  if (!m_walking) {
+    words = DescribePlot();
+  } else if (m_walk.graph < TracedGraphCount()) {
+    words = PlaceStepWords(m_walk, WalkPlacesOf(TraceOf(m_walk.graph)), true);
+  } else {
+    words = StepWords(m_walk, true);
+  }
   SetAccessibleDescription(m_plotPart, words.c_str());
 }
 
 HICON CPlotDlg::OnQueryDragIcon() { return m_hIcon; }
 
 void CPlotDlg::OnPlot() {
+  m_formulaHeard = m_editFormula.HasFocus();
   OnPlotCommand(*this, m_editFormula, m_comboScaleX, m_comboScaleY);
   m_announcePlot = true;
 }
@@ -139,6 +155,7 @@ void CPlotDlg::OnPlot() {
 void CPlotDlg::OnReset() {
   OnResetCommand(*this);
   m_announcePlot = true;
+  m_formulaHeard = false;
 }
 
 void CPlotDlg::OnHelpButton() {
@@ -183,6 +200,7 @@ void CPlotDlg::OnRButtonUp(UINT, CPoint point) {
 // F6 moves the keyboard focus into the plot and back; in the plot, the keys of the plot's table
 // act. Every other key keeps its meaning.
 void CPlotDlg::OnKeyDown(UINT nChar, UINT, UINT) {
+  m_lastKey = nChar;
   const FoundKey key =
       FindPlotKey(nChar, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
   if (key.action == PlotAction::kFocus) {
@@ -207,6 +225,7 @@ void CPlotDlg::OnPlotSetFocus() {
 void CPlotDlg::OnPlotKillFocus() {
   if (m_sound) m_sound->Stop();
   m_walking = false;
+  m_typingX = false;
   ReadoutHide(*this, m_pDC);
   m_readoutPart.SetText("", false);
   DescribePlotPart();
@@ -214,6 +233,7 @@ void CPlotDlg::OnPlotKillFocus() {
 
 // While a sweep plays, a key stops it where the sound is, unless its row says it acts alone.
 bool CPlotDlg::OnPlotKey(const FoundKey& key) {
+  if (m_typingX && OnTypedXKey(m_lastKey)) return true;
   if (m_sound->Sweeping() && key.row->whileSweeping != WhileSweeping::kActs) {
     ArriveAt(m_sound->StopSweep(), m_walk.graph, ArrivalWords::kStep, false);
     if (key.row->whileSweeping == WhileSweeping::kStops) return true;
@@ -234,6 +254,18 @@ bool CPlotDlg::OnPlotKey(const FoundKey& key) {
     case PlotAction::kAllValues:
       Say(AllValuesWords(m_walk));
       return true;
+    case PlotAction::kFullDescription:
+      Say(FullDescriptionWords(m_walk.graph));
+      return true;
+    case PlotAction::kKeysHelp:
+      Say(KeysHelpWords());
+      return true;
+    case PlotAction::kTypeX:
+      m_typingX = true;
+      m_typedX.clear();
+      if (const char c = TypedXCharacter(m_lastKey, m_typedX)) m_typedX += c;
+      Say(TypedXWords(m_typedX));
+      return true;
     case PlotAction::kLeave:
       m_plotPart.ReturnFocus();
       return true;
@@ -242,6 +274,58 @@ bool CPlotDlg::OnPlotKey(const FoundKey& key) {
     default:
       return OnSoundAction(key.action);
   }
+}
+
+// While an x is typed: its characters, Backspace, Enter (go there) and Esc (forget it); any other
+// key ends it unsaid and acts as it does.
+bool CPlotDlg::OnTypedXKey(UINT key) {
+  if (key == VK_RETURN) {
+    m_typingX = false;
+    GoToTypedX();
+    return true;
+  }
+  if (key == VK_ESCAPE) {
+    m_typingX = false;
+    Say(TypedXForgottenWords());
+    return true;
+  }
+  if (key == VK_BACK) {
+    if (!m_typedX.empty()) m_typedX.pop_back();
+    Say(TypedXWords(m_typedX));
+    return true;
+  }
+  if (const char c = TypedXCharacter(key, m_typedX)) {
+    // More characters than any x of the plot needs are not taken (a number is said whole).
+    if (m_typedX.size() < kTypedXLength) m_typedX += c;
+    Say(TypedXWords(m_typedX));
+    return true;
+  }
+  m_typingX = false;
+  return false;
+}
+
+// To the column nearest the typed x, said with its places; an x the columns do not reach is
+// said as outside the plot, and a number that is none is forgotten.
+void CPlotDlg::GoToTypedX() {
+  char* end = nullptr;
+  const double x = std::strtod(m_typedX.c_str(), &end);
+  if (m_typedX.empty() || end == m_typedX.c_str() || *end != '\0' || !std::isfinite(x)) {
+    Say(TypedXForgottenWords());
+    return;
+  }
+  const double column = std::round(x * TracedScaleX() * kPixelsPerCm) + kGraphHalfWidth;
+  if (!(column >= 0.0 && column <= kGraphColumns - 1)) {
+    Say(OutsidePlotWords(x));
+    return;
+  }
+  const int from = m_walk.column;
+  if (m_walk.graph >= TracedGraphCount()) {
+    ArriveAt(static_cast<int>(column), m_walk.graph, ArrivalWords::kStep, true, from);
+    return;
+  }
+  const WalkPlaces places = WalkPlacesOf(TraceOf(m_walk.graph));
+  ArriveAt(static_cast<int>(column), m_walk.graph, ArrivalWords::kStepAndPlaces, true, from,
+           &places);
 }
 
 // H and Shift+H play the graph to its right or left end; + and - change the sweep's speed; S
@@ -278,14 +362,18 @@ void CPlotDlg::MoveWalk(WalkMove move, bool tone) {
     return;
   }
   const WalkPlaces places = WalkPlacesOf(TraceOf(m_walk.graph));
-  ArriveAt(MoveToPlace(places, from, move), m_walk.graph, ArrivalWords::kStepAndPlaces, tone,
-           from, &places);
+  const int to = MoveToPlace(places, from, move);
+  if (to == from) {  // no place beyond: the end is said, not the same place again
+    Say(NoPlaceBeyondWords(move == WalkMove::kNextPlace));
+    return;
+  }
+  ArriveAt(to, m_walk.graph, ArrivalWords::kStepAndPlaces, tone, from, &places);
 }
 
 void CPlotDlg::Sweep(bool toRight) {
   if (m_sound->Sweep(m_walk.graph, m_walk.column, toRight) != 0) return;
   if (!m_sound->Enabled()) Say(kSoundOffWords);
-  if (m_walk.graph >= TracedGraphCount()) Say(StepWords(m_walk, false));
+  if (m_walk.graph >= TracedGraphCount()) Say(StepWords(m_walk, true));
   // without an output, the output says so itself, once
 }
 
@@ -314,7 +402,13 @@ void CPlotDlg::ArriveAt(int column, int graph, ArrivalWords words, bool tone, in
       Say(StepWords(m_walk, false));
       break;
     case ArrivalWords::kStepAndPlaces:
-      Say(places != nullptr ? StepWords(m_walk, *places) : StepWords(m_walk, true));
+      if (places != nullptr) {
+        Say(PlaceStepWords(m_walk, *places, false));
+      } else if (graph < TracedGraphCount()) {
+        Say(PlaceStepWords(m_walk, WalkPlacesOf(TraceOf(graph)), false));
+      } else {
+        Say(StepWords(m_walk, false));
+      }
       break;
     case ArrivalWords::kGraphChoice:
       Say(GraphChoiceWords(m_walk));

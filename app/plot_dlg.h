@@ -35,8 +35,11 @@ class CPlotDlg : public CDialog {
   // the readout line, read out while the left button is held.
   CAccessiblePart m_plotPart;
   CAccessiblePart m_readoutPart;
-  // "OK" or "Reset" was pressed: the next paint says the plot's new description aloud.
+  // "OK" or "Reset" was pressed: the next paint says the plot's new description aloud. "OK"
+  // from the formula box, whose text a screen reader has just read out as it was written anew:
+  // the formula entered is not named again.
   bool m_announcePlot;
+  bool m_formulaHeard;
   // The keyboard's crosshair: where it stands, and whether it is shown (while the plot has the
   // keyboard focus, which F6 gives it).
   WalkPosition m_walk;
@@ -47,6 +50,12 @@ class CPlotDlg : public CDialog {
   bool m_bSound;
   // The words the plot said last to a screen reader.
   std::string m_lastWords;
+  // An x being typed in the plot (G or a digit started it), and its characters so far (at most
+  // kTypedXLength).
+  static constexpr std::size_t kTypedXLength = 16;
+  bool m_typingX;
+  std::string m_typedX;
+  UINT m_lastKey = 0;  // the key being handled
 
  protected:
   const MessageMap* GetMessageMap() const override;
@@ -77,6 +86,9 @@ class CPlotDlg : public CDialog {
   // A key of the plot's table pressed while the plot has the focus (false: not the plot's key).
   bool OnPlotKey(const FoundKey& key);
   bool OnSoundAction(PlotAction action);
+  // A key while an x is typed: true when the typed x took it.
+  bool OnTypedXKey(UINT key);
+  void GoToTypedX();
   void MoveWalk(WalkMove move, bool tone);
   void Sweep(bool toRight);
   // What is said on arriving at a place.
@@ -90,7 +102,7 @@ class CPlotDlg : public CDialog {
   void Say(const std::string& words);
   void ShowWalk();
   // What the plot says of itself: its summary, or while it has the focus, where the crosshair
-  // stands.
+  // stands, with the chosen formula and the places there.
   void DescribePlotPart();
 
   SinkOpener m_soundOutput;

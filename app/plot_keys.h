@@ -4,6 +4,7 @@
 // from it (tests/app/key_docs.sh checks them and writes them anew).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "plot/graph_walk.h"
@@ -22,6 +23,9 @@ enum class PlotAction {
   kFaster,         // the sweep's speed
   kSlower,
   kSoundSwitch,    // sound off and on
+  kFullDescription,  // says the chosen graph's full description
+  kKeysHelp,       // says the keys, briefly
+  kTypeX,          // starts a typed x (G, or a digit that is its first character)
   kStopSweep,      // any key the table does not name, while a sweep plays
 };
 
@@ -51,7 +55,7 @@ struct PlotKey {
   KeySound sound;
   WhileSweeping whileSweeping;
   const char* names;  // as the documents name the keys (Markdown: `code` for characters)
-  const char* does;   // what the documents say they do: a phrase, no full stop
+  std::string does;   // what the documents say they do: a phrase, no full stop
 };
 
 // Every key of the plot, in the documents' order.
@@ -64,3 +68,7 @@ struct FoundKey {
 };
 // The row and binding of key, with Shift and Ctrl held or not.
 FoundKey FindPlotKey(UINT key, bool shift, bool ctrl);
+
+// A typed x, key by key: the characters a key adds to it ('\0': none). G starts it empty, a
+// digit starts it with itself; a digit, '.' and, first of all, '-' follow.
+char TypedXCharacter(UINT key, const std::string& typed);

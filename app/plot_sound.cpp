@@ -33,13 +33,14 @@ GraphSound PlotSound::SoundOf(int graph) const {
         case ColumnKind::kNoValue:
           break;  // a gap
         case ColumnKind::kOffPlot:
-          columns[c] = {value > range.top ? SoundKind::kAbove : SoundKind::kBelow, value};
+          columns[c] = {value > range.top ? SoundKind::kAbove : SoundKind::kBelow, value, false};
           break;
         case ColumnKind::kDot:
-          columns[c] = {SoundKind::kOnPlot, value};
+          columns[c] = {SoundKind::kOnPlot, value, false};
           break;
       }
     }
+    for (int c : PlacesOf(trace).meetings) columns[c].meetsAxis = true;
   }
   return GraphSound(columns, range);
 }

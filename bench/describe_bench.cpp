@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "app/plot_description.h"
+#include "app/spoken_words.h"
 #include "bench/paint_bench.h"
 #include "formulas/formula_list.h"
 #include "plot/plot_geometry.h"

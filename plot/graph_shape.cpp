@@ -1,5 +1,6 @@
 #include "plot/graph_shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -11,34 +12,46 @@ using Run = std::pair<int, int>;  // the first and the last column of a run of d
 
 bool IsDot(const GraphTrace& trace, int c) { return trace.kind[c] == ColumnKind::kDot; }
 
+// The runs of neighbouring dots; a jump across the axis through a pole parts them too.
 std::vector<Run> RunsOf(const GraphTrace& trace) {
   std::vector<Run> runs;
   runs.reserve(8);
   for (int c = 0; c < kGraphColumns; ++c) {
     if (!IsDot(trace, c)) continue;
-    if (runs.empty() || runs.back().second != c - 1) runs.emplace_back(c, c);
+    // Only a change of sign can be such a jump: the test is made there alone.
+    const bool signChange = c > 0 && (trace.value[c - 1] < 0.0) != (trace.value[c] < 0.0);
+    const bool parted = signChange && JumpsAcrossAxis(trace, c - 1);
+    if (runs.empty() || runs.back().second != c - 1 || parted) runs.emplace_back(c, c);
     runs.back().second = c;
   }
   return runs;
 }
 
 // The turning points of one run (see GraphTurn), added to turns.
-void AddTurns(const GraphTrace& trace, const Run& run, std::vector<GraphTurn>& turns) {
+void AddTurns(const GraphTrace& trace, const Run& run, double rise,
+              std::vector<GraphTurn>& turns) {
   int direction = 0;  // +1 rising, -1 falling, 0 not yet known
-  int high = run.first;  // the highest and lowest dot since the last turn
+  // The highest and lowest dot since the last turn, and the last of the neighbouring dots of
+  // the same value after it: a flat crest or trough turns at its middle (x^4, cut to 0 from
+  // x -0.09 to 0.09 at 1 cm, at x 0).
+  int high = run.first;
+  int highEnd = run.first;
   int low = run.first;
+  int lowEnd = run.first;
   for (int c = run.first + 1; c <= run.second; ++c) {
     const double v = trace.value[c];
-    if (v > trace.value[high]) high = c;
-    if (v < trace.value[low]) low = c;
-    if (direction >= 0 && v < trace.value[high] - kLevelSpread) {
-      if (direction > 0) turns.push_back({high, true});
+    if (v > trace.value[high]) high = highEnd = c;
+    if (v == trace.value[high] && highEnd == c - 1) highEnd = c;
+    if (v < trace.value[low]) low = lowEnd = c;
+    if (v == trace.value[low] && lowEnd == c - 1) lowEnd = c;
+    if (direction >= 0 && v < trace.value[high] - rise) {
+      if (direction > 0) turns.push_back({(high + highEnd) / 2, true});
       direction = -1;
-      low = c;
-    } else if (direction <= 0 && v > trace.value[low] + kLevelSpread) {
-      if (direction < 0) turns.push_back({low, false});
+      low = lowEnd = c;
+    } else if (direction <= 0 && v > trace.value[low] + rise) {
+      if (direction < 0) turns.push_back({(low + lowEnd) / 2, false});
       direction = +1;
-      high = c;
+      high = highEnd = c;
     }
   }
 }
@@ -83,8 +96,9 @@ std::vector<GraphJump> JumpsOf(const GraphTrace& trace, const std::vector<Run>& 
 int SignOf(double v) { return v < 0.0 ? -1 : 1; }
 
 // One side of a pole (see GraphPole): from the dot at column dot into its gap, step +1 (right)
-// or -1 (left), up to column end. sign: where the values run, 0 for no pole; poleTwice: twice
-// the pole's column (a half column across a change of sign).
+// or -1 (left), up to column end, the dot across the gap (whose change of sign may be the pole).
+// sign: where the values run, 0 for no pole; poleTwice: twice the pole's column (a half column
+// across a change of sign).
 struct PoleSide {
   int sign = 0;
   int poleTwice = 0;
@@ -127,8 +141,12 @@ std::vector<GraphPole> PolesOf(const GraphTrace& trace, const std::vector<Run>& 
   for (std::size_t i = 1; i < runs.size(); ++i) {
     const int before = runs[i - 1].second;
     const int after = runs[i].first;
-    const PoleSide left = SideOf(trace, before, +1, after - 1);
-    const PoleSide right = SideOf(trace, after, -1, before + 1);
+    if (after == before + 1) {  // parted by a jump across the axis: a pole between the dots
+      add(2 * before + 1, SignOf(trace.value[before]), SignOf(trace.value[after]));
+      continue;
+    }
+    const PoleSide left = SideOf(trace, before, +1, after);
+    const PoleSide right = SideOf(trace, after, -1, before);
     if (left.sign != 0 && right.sign != 0 && left.poleTwice == right.poleTwice) {
       add(left.poleTwice, left.sign, right.sign);
       continue;
@@ -146,8 +164,13 @@ int NetMove(const GraphTrace& trace, const Run& run) {
   return rise > 0.0 ? 1 : -1;
 }
 
+// Rising or falling throughout: no jump, and no turn even at the level spread (a dip too small
+// to see still makes x^3-0.01*x no rising graph: it crosses the axis three times).
 int MonotoneOf(const GraphTrace& trace, const std::vector<Run>& runs, const GraphShape& shape) {
   if (!shape.turns.empty() || !shape.jumps.empty()) return 0;
+  std::vector<GraphTurn> fine;
+  for (const Run& run : runs) AddTurns(trace, run, kLevelSpread, fine);
+  if (!fine.empty()) return 0;
   int move = 0;
   for (const Run& run : runs) {
     const int m = NetMove(trace, run);
@@ -158,20 +181,47 @@ int MonotoneOf(const GraphTrace& trace, const std::vector<Run>& runs, const Grap
   return move;
 }
 
+// How much more a dot at x may stray from the line near its holes: a formula that has no value
+// at a point of a line divides by a small number beside it ((x^2-1)/(x-1) by x - 1), which
+// magnifies the cut by 1/d at a distance d < 1 from the hole (at 1 cm the dot beside the hole
+// of (x^2-1)/(x-1) is 0.00053 off the line x+1).
+double HoleMagnification(const std::vector<int>& holes, double x, double scaleX) {
+  double magnification = 1.0;
+  for (int hole : holes) {
+    const double d = std::fabs(x - ColumnX(hole, scaleX));
+    if (d > 0.0 && d < 1.0) magnification = std::fmax(magnification, 1.0 / d);
+  }
+  return magnification;
+}
+
 // A straight line (see GraphShape::straight): every dot within the cut of its chord; the cut of x
-// weighs with the slope.
-bool IsStraight(const GraphTrace& trace, const Run& run, double scaleX, double* slope) {
+// weighs with the slope, and the holes magnify it beside them.
+bool IsStraight(const GraphTrace& trace, const Run& run, const std::vector<int>& holes,
+                double scaleX, double* slope) {
   if (run.second - run.first < 2 || NetMove(trace, run) == 0) return false;
   const double x0 = ColumnX(run.first, scaleX);
   const double v0 = trace.value[run.first];
   const double s = (trace.value[run.second] - v0) / (ColumnX(run.second, scaleX) - x0);
-  const double tolerance = kLevelSpread * (1.0 + std::fabs(s));
+  const double base = kLevelSpread * (1.0 + std::fabs(s));
   for (int c = run.first + 1; c < run.second; ++c) {
-    if (std::fabs(trace.value[c] - (v0 + s * (ColumnX(c, scaleX) - x0))) > tolerance) {
+    if (!IsDot(trace, c)) continue;  // a hole
+    const double x = ColumnX(c, scaleX);
+    const double tolerance = base * HoleMagnification(holes, x, scaleX);
+    if (std::fabs(trace.value[c] - (v0 + s * (x - x0))) > tolerance) {
       return false;
     }
   }
-  *slope = std::round(s / kValueCut) * kValueCut;
+  *slope = std::round(s / kLevelSpread) * kLevelSpread;
+  return true;
+}
+
+// Whether the runs are parted only by single columns without a value, between dots; the holes.
+bool HolesOnly(const GraphTrace& trace, const std::vector<Run>& runs, std::vector<int>* holes) {
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    const int hole = runs[i - 1].second + 1;
+    if (runs[i].first != hole + 1 || trace.kind[hole] != ColumnKind::kNoValue) return false;
+    holes->push_back(hole);
+  }
   return true;
 }
 
@@ -243,6 +293,12 @@ double PeriodOf(const GraphTrace& trace, const std::vector<Run>& runs, const Gra
     if (list.size() >= 2 && (most == nullptr || list.size() > most->size())) most = &list;
   }
   if (most == nullptr) return 0.0;
+  // Crossings lie between columns where the line between two dots meets 0, so they measure the
+  // period finer than turns and poles, which stand on columns: taken if they are nearly as many.
+  for (int crossing = 0; crossing < 2; ++crossing) {
+    const auto& list = features[crossing];
+    if (list.size() >= 2 && list.size() + 1 >= most->size()) most = &list;
+  }
   const double spacing = (most->back() - most->front()) / static_cast<double>(most->size() - 1);
   const Run span{runs.front().first, runs.back().second};
   if (span.second - span.first < 2.0 * spacing) return 0.0;  // not seen twice over
@@ -251,16 +307,19 @@ double PeriodOf(const GraphTrace& trace, const std::vector<Run>& runs, const Gra
 
 }  // namespace
 
-GraphShape ShapeOf(const GraphTrace& trace, double scaleX) {
+GraphShape ShapeOf(const GraphTrace& trace, double scaleX, double scaleY) {
   GraphShape shape;
   const std::vector<Run> runs = RunsOf(trace);
   if (runs.empty()) return shape;
-  for (const Run& run : runs) AddTurns(trace, run, shape.turns);
+  const double rise = std::fmax(kLevelSpread, 0.5 / (scaleY * kPixelsPerCm));
+  for (const Run& run : runs) AddTurns(trace, run, rise, shape.turns);
   shape.jumps = JumpsOf(trace, runs, &shape.stepped);
   shape.poles = PolesOf(trace, runs, scaleX);
   shape.monotone = MonotoneOf(trace, runs, shape);
-  shape.straight = runs.size() == 1 && shape.monotone != 0 &&
-                   IsStraight(trace, runs.front(), scaleX, &shape.slope);
+  shape.straight = shape.monotone != 0 && HolesOnly(trace, runs, &shape.holes) &&
+                   IsStraight(trace, {runs.front().first, runs.back().second}, shape.holes,
+                              scaleX, &shape.slope);
+  if (!shape.straight) shape.holes.clear();
   const double period = PeriodOf(trace, runs, shape);
   shape.period = period / (scaleX * kPixelsPerCm);
   return shape;
@@ -273,5 +332,9 @@ std::vector<int> MeetingsOf(const GraphTrace& a, const GraphTrace& b) {
     difference.kind[c] = both ? ColumnKind::kDot : ColumnKind::kNoValue;
     difference.value[c] = both ? a.value[c] - b.value[c] : 0.0;
   }
-  return PlacesOf(difference).crossings;
+  GraphPlaces places = PlacesOf(difference);
+  std::vector<int> met = places.crossings;
+  met.insert(met.end(), places.touches.begin(), places.touches.end());
+  std::sort(met.begin(), met.end());
+  return met;
 }

@@ -7,7 +7,6 @@
 #include "eval/number_text.h"
 #include "formulas/formula_list.h"
 #include "plot/plot_geometry.h"
-#include "sound/axis_meeting.h"
 
 namespace {
 
@@ -38,13 +37,27 @@ struct Heard {
   char text[kTextSize];
 };
 
+bool IsDot(const GraphTrace& trace, int c) {
+  return c >= 0 && c < kGraphColumns && trace.kind[c] == ColumnKind::kDot;
+}
+
+// A dot beside which the graph goes on unseen: off the plot, into a gap, past the edge, or
+// through a pole between it and its neighbour.
+bool EndsARun(const GraphTrace& trace, int c) {
+  return !IsDot(trace, c - 1) || !IsDot(trace, c + 1) || JumpsAcrossAxis(trace, c - 1) ||
+         JumpsAcrossAxis(trace, c);
+}
+
 // The runs of neighbouring dots that sound as extreme does; each run gives its dot nearest to
-// extreme (first of equals). below: extreme is the lowest value, else the highest.
+// extreme (the middle of equals side by side). below: extreme is the lowest value, else the
+// highest. None when a run that sounds as extreme holds a dot that ends a run of dots (see
+// GraphPlaces::lowest).
 std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, double extreme,
                                bool below) {
   std::vector<int> places;
   const Heard heard(extreme);
   int runBest = -1;  // the best dot of the run under way, -1 outside a run
+  int bestEnd = -1;  // the last of the dots equal to it right after it
   for (int c = first; c <= last + 1; ++c) {
     // Shortcut: a value equal to the extreme sounds as it does, and one farther from it than
     // any two alike values are cannot; only the others are written out and compared.
@@ -53,24 +66,105 @@ std::vector<int> ExtremePlaces(const GraphTrace& trace, int first, int last, dou
                        (std::fabs(trace.value[c] - extreme) < kSpokenSpread &&
                         Heard(trace.value[c]) == heard));
     if (!tied) {
-      if (runBest >= 0) places.push_back(runBest);
+      if (runBest >= 0) places.push_back((runBest + bestEnd) / 2);
       runBest = -1;
       continue;
     }
+    if (EndsARun(trace, c)) return {};
     const double v = trace.value[c];
-    if (runBest < 0 || (below ? v < trace.value[runBest] : v > trace.value[runBest])) runBest = c;
+    if (runBest < 0 || (below ? v < trace.value[runBest] : v > trace.value[runBest])) {
+      runBest = bestEnd = c;
+    } else if (v == trace.value[runBest] && bestEnd == c - 1) {
+      bestEnd = c;
+    }
   }
   return places;
 }
 
-std::vector<double> ListedX(const std::vector<int>& columns, double scaleX) {
-  std::vector<double> xs;
-  for (int c : columns) {
-    if (xs.size() == static_cast<std::size_t>(kFactsListed)) break;
-    xs.push_back(ColumnX(c, scaleX));
+// The meetings of one run of dots, first to last, with the x axis (the rule of GraphPlaces).
+class AxisWalk {
+ public:
+  AxisWalk(const GraphTrace& trace, GraphPlaces& places) : trace_(trace), places_(places) {}
+
+  void Run(int first, int last) {
+    int c = first;
+    while (c <= last) {
+      if (OnAxis(c)) {
+        int end = c;
+        while (end + 1 <= last && OnAxis(end + 1)) ++end;
+        Group(first, last, c, end);
+        c = end + 1;
+        continue;
+      }
+      if (c + 1 <= last && !OnAxis(c + 1) && Side(c) != Side(c + 1)) {
+        if (JumpsAcrossAxis(trace_, c)) {
+          ++c;
+          continue;
+        }
+        Add(places_.crossings, std::fabs(V(c)) < std::fabs(V(c + 1)) ? c : c + 1);
+      } else if (c > first && c < last && ReachesBetween(c)) {
+        Add(places_.touches, c);
+      }
+      ++c;
+    }
   }
-  return xs;
-}
+
+ private:
+  double V(int c) const { return trace_.value[c]; }
+  bool OnAxis(int c) const { return std::fabs(V(c)) <= kLevelSpread; }
+  int Side(int c) const { return V(c) < 0.0 ? -1 : 1; }
+  void Add(std::vector<int>& list, int c) {
+    list.push_back(c);
+    places_.meetings.push_back(c);
+  }
+
+  // Dots a .. b of the run first .. last lie on the axis.
+  void Group(int first, int last, int a, int b) {
+    const bool inside = a > first && b < last;
+    const bool stretch = b - a + 1 >= (inside ? kAxisStretchDots : kLevelRunDots);
+    if (stretch) places_.onAxis.push_back({a, b});
+    const bool crosses = inside && Side(a - 1) != Side(b + 1);
+    if (stretch && !crosses) {
+      if (a > first) places_.meetings.push_back(a);  // where the graph comes to the axis
+      return;
+    }
+    if (!inside) return;
+    Add(crosses ? places_.crossings : places_.touches, Nearest(a, b));
+  }
+
+  // The dot of a .. b nearest 0; of several alike, the middle one (x^5 is cut to 0 on eleven
+  // columns at 1 cm, and crosses at the middle one, x 0).
+  int Nearest(int a, int b) const {
+    double least = std::fabs(V(a));
+    for (int c = a + 1; c <= b; ++c) least = std::fmin(least, std::fabs(V(c)));
+    int firstTie = -1;
+    int lastTie = -1;
+    for (int c = a; c <= b; ++c) {
+      if (std::fabs(V(c)) != least) continue;
+      if (firstTie < 0) firstTie = c;
+      lastTie = c;
+    }
+    return (firstTie + lastTie) / 2;
+  }
+
+  // A corner at dot c (not on the axis, its neighbours dots of the run) that reaches 0 between
+  // two columns.
+  bool ReachesBetween(int c) const {
+    const double v = std::fabs(V(c));
+    const double left = std::fabs(V(c - 1));
+    const double right = std::fabs(V(c + 1));
+    if (!(v < left && v <= right)) return false;  // first the test most dots fail
+    if (OnAxis(c - 1) || OnAxis(c + 1) || Side(c - 1) != Side(c) || Side(c + 1) != Side(c)) {
+      return false;
+    }
+    const double nearer = left < right ? left : right;
+    const double farther = left < right ? right : left;
+    return v + nearer <= farther - v + kLevelSpread;
+  }
+
+  const GraphTrace& trace_;
+  GraphPlaces& places_;
+};
 
 }  // namespace
 
@@ -102,6 +196,36 @@ double ColumnX(int column, double scaleX) {
 
 std::string SpokenNumber(double value) { return Heard(value).text; }
 
+bool JumpsAcrossAxis(const GraphTrace& trace, int c) {
+  if (c < 2 || c + 3 >= kGraphColumns) return false;
+  const double* v = trace.value;
+  // First the cheap test that fails almost everywhere: the two values on either side of 0.
+  if ((v[c] < 0.0) == (v[c + 1] < 0.0) || v[c] == 0.0 || v[c + 1] == 0.0) return false;
+  for (int d = c - 2; d <= c + 3; ++d) {
+    if (!IsDot(trace, d)) return false;
+  }
+  // Two steps on each side, on its own side of the axis, growing in size toward the jump.
+  for (int d = c - 2; d < c; ++d) {
+    if ((v[d] < 0.0) != (v[c] < 0.0) || !(std::fabs(v[d]) < std::fabs(v[d + 1]))) return false;
+  }
+  for (int d = c + 3; d > c + 1; --d) {
+    if ((v[d] < 0.0) != (v[c + 1] < 0.0) || !(std::fabs(v[d]) < std::fabs(v[d - 1]))) {
+      return false;
+    }
+  }
+  const double before = v[c] - v[c - 1];
+  const double across = v[c + 1] - v[c];
+  const double after = v[c + 2] - v[c + 1];
+  const bool against = (before > 0.0 && after > 0.0 && across < 0.0) ||
+                       (before < 0.0 && after < 0.0 && across > 0.0);
+  // Toward a simple pole between the columns the values at least double in one column from
+  // either side; an oscillation sampled too coarsely (sin(1/x) near 0) need not.
+  const bool growing = std::fabs(v[c]) >= 2.0 * std::fabs(v[c - 1]) &&
+                       std::fabs(v[c + 1]) >= 2.0 * std::fabs(v[c + 2]);
+  return against && growing && std::fabs(across) > std::fabs(before) &&
+         std::fabs(across) > std::fabs(after);
+}
+
 GraphPlaces PlacesOf(const GraphTrace& trace) {
   GraphPlaces places;
   for (int c = 0; c < kGraphColumns; ++c) {
@@ -123,38 +247,15 @@ GraphPlaces PlacesOf(const GraphTrace& trace) {
     if (trace.value[c] < trace.value[lowest]) lowest = c;
     if (trace.value[c] > trace.value[highest]) highest = c;
   }
-  ForEachAxisMeeting(
-      kGraphColumns, [&trace](int c) { return trace.kind[c] == ColumnKind::kDot; },
-      [&trace](int c) { return trace.value[c]; },
-      [&places](int c) { places.crossings.push_back(c); });
+  AxisWalk axis(trace, places);
+  int runStart = -1;
+  for (int c = places.first; c <= places.last + 1; ++c) {
+    const bool dot = c <= places.last && trace.kind[c] == ColumnKind::kDot;
+    if (dot && runStart < 0) runStart = c;
+    if (!dot && runStart >= 0) axis.Run(runStart, c - 1);
+    if (!dot) runStart = -1;
+  }
   places.lowest = ExtremePlaces(trace, places.first, places.last, trace.value[lowest], true);
   places.highest = ExtremePlaces(trace, places.first, places.last, trace.value[highest], false);
   return places;
-}
-
-GraphFacts FactsOfTrace(int slot) { return FactsOf(g_traces[slot], g_tracedScaleX); }
-
-GraphFacts FactsOf(const GraphTrace& trace, double scaleX) {
-  GraphFacts facts;
-  const GraphPlaces places = PlacesOf(trace);
-  if (places.first < 0) return facts;
-  facts.visible = true;
-  facts.fromX = ColumnX(places.first, scaleX);
-  facts.toX = ColumnX(places.last, scaleX);
-  facts.fromValue = trace.value[places.first];
-  facts.toValue = trace.value[places.last];
-  facts.lowest = trace.value[places.lowest.front()];
-  facts.lowestX = ListedX(places.lowest, scaleX);
-  facts.lowestCount = static_cast<int>(places.lowest.size());
-  facts.highest = trace.value[places.highest.front()];
-  facts.highestX = ListedX(places.highest, scaleX);
-  facts.highestCount = static_cast<int>(places.highest.size());
-  facts.crossingsX = ListedX(places.crossings, scaleX);
-  facts.crossingCount = static_cast<int>(places.crossings.size());
-  for (const auto& gap : places.gaps) {
-    if (facts.gapCount++ >= kFactsListed) continue;
-    facts.gapsFromX.push_back(ColumnX(gap.first, scaleX));
-    facts.gapsToX.push_back(ColumnX(gap.second, scaleX));
-  }
-  return facts;
 }

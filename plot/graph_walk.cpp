@@ -59,10 +59,8 @@ int MoveAlong(const GraphTrace* trace, int column, WalkMove move) {
 
 WalkPlaces WalkPlacesOf(const GraphTrace& trace) {
   WalkPlaces found;
-  found.places = PlacesOf(trace);
-  if (found.places.first < 0) return found;
-  found.turns = ShapeOf(trace, TracedScaleX()).turns;
-  found.meetsYAxis = trace.kind[kGraphHalfWidth] == ColumnKind::kDot;
+  found.summary = SummaryOf(trace, TracedScaleX(), TracedScaleY());
+  if (!found.summary.visible) return found;
   for (int slot : OtherTracedGraphs(trace)) {
     found.meetings.emplace_back(slot, MeetingsOf(trace, TraceOf(slot)));
   }
@@ -70,18 +68,23 @@ WalkPlaces WalkPlacesOf(const GraphTrace& trace) {
 }
 
 std::vector<int> StopsOf(const WalkPlaces& found) {
-  const GraphPlaces& places = found.places;
+  const GraphSummary& s = found.summary;
+  const GraphPlaces& places = s.places;
   if (places.first < 0) return {};
   std::vector<int> stops{places.first, places.last};
-  for (const auto* list : {&places.crossings, &places.lowest, &places.highest}) {
+  for (const auto* list : {&places.crossings, &places.touches, &places.lowest, &places.highest}) {
     stops.insert(stops.end(), list->begin(), list->end());
   }
-  for (const auto& gap : places.gaps) {
-    stops.push_back(gap.first);
-    stops.push_back(gap.second);
+  for (const AxisStretch& on : places.onAxis) {
+    stops.push_back(on.first);
+    stops.push_back(on.last);
   }
-  for (const GraphTurn& turn : found.turns) stops.push_back(turn.column);
-  if (found.meetsYAxis) stops.push_back(kGraphHalfWidth);
+  for (const BeyondStretch& b : s.beyond) {
+    stops.push_back(b.first);
+    stops.push_back(b.last);
+  }
+  for (const GraphTurn& turn : s.shape.turns) stops.push_back(turn.column);
+  if (s.meetsYAxis) stops.push_back(kGraphHalfWidth);
   for (const auto& meeting : found.meetings) {
     stops.insert(stops.end(), meeting.second.begin(), meeting.second.end());
   }

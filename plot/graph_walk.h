@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/graph_shape.h"
+#include "plot/graph_summary.h"
 #include "plot/graph_trace.h"
 #include "types/wnd_types.h"
 
@@ -34,21 +35,19 @@ constexpr int kWalkPage = kGraphColumns / 10;
 int MoveAlong(const GraphTrace* trace, int column, WalkMove move);
 
 // Everything a place move stops at on one graph, found once, so that a key that moves there and
-// the words said there agree: the places the plot's description names (PlacesOf), its turning
-// points, whether it has a dot on the y axis, and, when trace is one of the latest paint's, where
-// it meets each other graph of that paint.
+// the words said there agree: the graph's summary (its places, turns, dot on the y axis and
+// stretches without dots), and, when trace is one of the latest paint's, where it meets each
+// other graph of that paint.
 struct WalkPlaces {
-  GraphPlaces places;
-  std::vector<GraphTurn> turns;
-  bool meetsYAxis = false;
+  GraphSummary summary;
   std::vector<std::pair<int, std::vector<int>>> meetings;  // (the other graph's slot, columns)
 };
 WalkPlaces WalkPlacesOf(const GraphTrace& trace);
 
 // The columns where a place move stops, left to right, each once: the first and the last dot,
-// where the graph meets the x axis, its lowest and highest places, and the first and the last
-// column of each gap, as the plot's description names them (all of them, not only the first);
-// its turning points (GraphShape); its dot on the y axis; and where it meets the other graphs.
+// where the graph crosses or touches the x axis and the ends of its stretches on it, its lowest
+// and highest places, the first and the last column of each stretch without dots, its turning
+// points (GraphShape), its dot on the y axis, and where it meets the other graphs.
 std::vector<int> StopsOf(const WalkPlaces& places);
 std::vector<int> StopsOf(const GraphTrace& trace);
 // A place move (kPreviousPlace, kNextPlace) over places already found; with no place that way,

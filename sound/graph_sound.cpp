@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "sound/axis_meeting.h"
 #include "sound/voices.h"
 
 namespace {
@@ -34,11 +33,8 @@ GraphSound::GraphSound(const std::vector<SoundColumn>& columns, SoundRange range
   for (int c = 0; c < count; ++c) {
     sounds_.push_back(SoundOf(columns[c], range));
     sounds_.back().pan = count > 1 ? static_cast<double>(c) / (count - 1) : 0.5;
+    sounds_.back().meetsAxis = columns[c].kind == SoundKind::kOnPlot && columns[c].meetsAxis;
   }
-  ForEachAxisMeeting(
-      count, [&columns](int c) { return columns[c].kind == SoundKind::kOnPlot; },
-      [&columns](int c) { return columns[c].value; },
-      [this](int c) { sounds_[c].meetsAxis = true; });
 }
 
 bool GraphSound::SameGap(int a, int b) const {

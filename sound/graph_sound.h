@@ -19,6 +19,7 @@ enum class SoundKind : unsigned char {
 struct SoundColumn {
   SoundKind kind = SoundKind::kGap;
   double value = 0.0;  // y, read where kind is not kGap
+  bool meetsAxis = false;  // the graph meets the x axis here (it crosses or touches it)
 };
 
 // The visible y range, in plot units: the plot band's bottom and top.
@@ -61,9 +62,8 @@ struct ColumnSound {
   double pan = 0.5;          // 0 left .. 1 right
 };
 
-// A graph's columns with their sounds. A click marks where the graph meets the x axis, by the rule
-// that the plot's description follows too (ForEachAxisMeeting, sound/axis_meeting.h), with the
-// columns on the plot as its dots.
+// A graph's columns with their sounds. A click marks where the graph meets the x axis: the
+// columns the plot's facts mark so (the rule of the plot's description and walk), given as data.
 class GraphSound {
  public:
   GraphSound(const std::vector<SoundColumn>& columns, SoundRange range);

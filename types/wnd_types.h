@@ -96,6 +96,7 @@ constexpr UINT SC_MINIMIZE = 0xF020;
 constexpr UINT SC_CLOSE = 0xF060;
 // Virtual key codes of WM_KEYDOWN: the keys the dialogs act on. Letters are their capitals'
 // character codes ('A' to 'Z').
+constexpr UINT VK_BACK = 0x08;  // Backspace
 constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
 constexpr UINT VK_SHIFT = 0x10;
@@ -115,12 +116,14 @@ constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_LWIN = 0x5B;      // Super (the logo key), Meta, Hyper
 constexpr UINT VK_ADD = 0x6B;       // the keypad's +
 constexpr UINT VK_SUBTRACT = 0x6D;  // the keypad's -
+constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F4 = 0x73;
 constexpr UINT VK_F6 = 0x75;
 constexpr UINT VK_NUMLOCK = 0x90;
 // By the character typed, whatever the keyboard's layout: + with or without Shift, and =.
 constexpr UINT VK_OEM_PLUS = 0xBB;   // + or =
 constexpr UINT VK_OEM_MINUS = 0xBD;  // -
+constexpr UINT VK_OEM_PERIOD = 0xBE;  // ., and the keypad's decimal point
 constexpr UINT VK_OEM_4 = 0xDB;  // [
 constexpr UINT VK_OEM_6 = 0xDD;  // ]
 constexpr int IDOK = 1;

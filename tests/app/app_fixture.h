@@ -37,6 +37,7 @@ class PlotDialogTest : public ::testing::Test {
     const INT_PTR result = wndtest::RunModal(dialog, [&] {
       wndtest::ProcessEvents();
       script(dialog);
+      wndtest::ReleaseHeldButtons(dialog);  // no press outlives its dialog
     });
     sound_.AllowAll();  // the output's worker ends with the dialog
     return result;

@@ -26,7 +26,7 @@ void PrintMarkdown() {
   std::puts("| Key, in the plot | What it does | Sound |");
   std::puts("|---|---|---|");
   for (const PlotKey& key : PlotKeys()) {
-    std::printf("| %s | %s | %s |\n", key.names, key.does, SoundWords(key.sound));
+    std::printf("| %s | %s | %s |\n", key.names, key.does.c_str(), SoundWords(key.sound));
   }
 }
 
@@ -80,7 +80,7 @@ void PrintRoff() {
   for (const PlotKey& key : PlotKeys()) {
     std::puts(".TP");
     std::printf(".B \"%s\"\n", Roff(key.names, "").c_str());
-    std::puts(Wrapped(Sentence(key.does)).c_str());
+    std::puts(Wrapped(Sentence(key.does.c_str())).c_str());
     if (key.sound == KeySound::kTone) std::puts("Plays a tone.");
   }
 }

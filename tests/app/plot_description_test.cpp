@@ -1,4 +1,4 @@
-#include "app/plot_description.h"
+#include "app/spoken_words.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "formulas/formula_list.h"
-#include "app/walk_words.h"
 #include "plot/graph_trace.h"
 #include "plot/graph_walk.h"
 #include "plot/plot_painter.h"
@@ -86,223 +85,186 @@ TEST(PlotDescription, FullListOfLongestFormulas) {
   ResetFormulaListState();
 }
 
-// What each graph looks like, as the latest paint drew it on the designed client (525 x 419,
-// origin (262, 209)): dots in rows 61 to 378, so at 1 cm per unit values from -5.28 to 4.65 are
-// seen, at x = column / 32 from -7.25 to 7.21.
+// What is said of each graph, as the latest paint drew it on the designed client (525 x 419,
+// origin (262, 209)): dots in rows 61 to 378, so at 1 cm per unit values from -5.28 to 4.65
+// are seen, at x = column / 32 from -7.25 to 7.21; at 2 cm by 0.5 cm half the x range and
+// twice the y range. Each fact of plot/graph_summary.h is worded here once (the facts
+// themselves are tested in tests/plot/graph_summary_test.cpp).
 struct GraphCase {
   const char* name;
   const char* formula;
   double scaleX;
-  const char* scaleTextX;
-  const char* expected;  // what is said of the graph, between the formula and the scales
+  double scaleY;
+  const char* expected;  // what is said of the graph, after "F(x)=...: "
 };
 
 const GraphCase kGraphCases[] = {
-    // Leaves the band at both ends; the readout's truncation (4.625 is "4.62").
-    {"rising_line", "x", 1.0, "1 cm",
-     ": from x -5.28 to 4.62, a straight line rising 1 for each unit, lowest -5.28 at x -5.28, "
-     "highest 4.62 at x 4.62, crosses the x axis at 0"},
-    // Its two ends are equally high; touching the axis counts as meeting it.
-    {"parabola", "x^2", 1.0, "1 cm",
-     ": from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then rises, highest 4.64 at "
-     "both ends, crosses the x axis at 0"},
-    // No value at 0 and too high near it: one gap, and no sign change across it is a crossing.
-    {"gap", "1/x", 1.0, "1 cm",
-     ": from x -7.25 to 7.21, falls toward minus infinity as x nears 0 from the left, comes from "
-     "plus infinity on the right, lowest -4.57 at x -0.21, highest 4.57 at x 0.21, "
-     "no points from x -0.18 to 0.18"},
-    // Outside its domain left of 0: where it starts is not a gap.
-    {"domain", "ln(x)", 1.0, "1 cm", ": from x 0.03 to 7.21, rises, lowest -3.46 at x 0.03, "
-     "highest 1.97 at x 7.21, crosses the x axis at 1"},
-    {"above_the_plot", "x^2+5", 1.0, "1 cm", ": not visible"},
-    {"no_value_anywhere", "sqrt(x)", 1.0, "1 cm", ": not visible"},
-    {"level", "1", 2.0, "2 cm", ": from x -3.62 to 3.6, level at 1"},
-    // The first three places, then how many more; troughs and crests that sound alike are
-    // each a place of the lowest and the highest.
-    {"many_zeros", "sin(4*x)", 1.0, "1 cm",
-     ": from x -7.25 to 7.21, repeats every 1.57, "
-     "lowest -0.99 at x -6.68, -5.09, -3.53 and 6 more, "
-     "highest 0.99 at x -5.87, -4.31, -2.75 and 6 more, "
-     "crosses the x axis at -7.06, -6.28, -5.5 and 16 more"},
-    // Two troughs of equal sound, each named at its own lowest dot.
-    {"tied_troughs", "sinx", 1.0, "1 cm",
-     ": from x -7.25 to 7.21, repeats every 6.28, lowest -0.99 at x -1.56 and 4.71, highest 0.99 "
-     "at x -4.71 and "
-     "1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more"},
+    // Symmetry first; the extent when it does not span the width; a touch, not a crossing.
+    {"touch", "x^2", 1, 1,
+     "symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0"},
+    // Mirrored turns of one value said once; its crest at 0 is said by its touch.
+    {"mirrored_lows", "x^4-2*x^2", 1, 1,
+     "symmetric about the y axis, from x -1.81 to 1.81, lows of -1 at x -1 and 1, crosses the x "
+     "axis at -1.4 and 1.4, touches the x axis at 0"},
+    {"levels_both", "e^(-x^2)", 1, 1,
+     "symmetric about the y axis, levels off at 0 on both sides, a high of 1 at x 0"},
+    {"levels_two", "th(x)", 1, 1,
+     "symmetric about the origin, levels off at 1 on the right and -1 on the left, crosses the x "
+     "axis at 0"},
+    // Values above the plot, not missing ones, round its pole.
+    {"pole_both_plus", "1/x^2", 1, 1,
+     "symmetric about the y axis, toward plus infinity on both sides of x 0, above the plot from "
+     "x -0.43 to 0.43"},
+    {"pole_minus_plus", "1/x", 1, 1,
+     "symmetric about the origin, falls, toward minus infinity left of x 0 and plus infinity "
+     "right of it"},
+    // Only rises: its ends said once.
+    {"rises", "ln(x)", 1, 1,
+     "rises from -3.46 at x 0.03 to 1.97 at x 7.21, crosses the x axis at 1"},
+    {"line_with_hole", "(x^2-1)/(x-1)", 1, 1,
+     "a straight line rising 1 for each unit, from x -6.31 to 3.65, crosses the x axis at -1, "
+     "meets the y axis at 1, no point at x 1 (the line passes 2 there)"},
+    {"falling_line", "3-x/2", 1, 1,
+     "a straight line falling 0.5 for each unit, from x -3.28 to 7.21, crosses the x axis at 6, "
+     "meets the y axis at 3"},
+    // One period from x 0 tells the rest.
+    {"repeats", "sinx", 1, 1,
+     "symmetric about the origin, repeats every 6.28, a high of 0.99 at x 1.56, a low of -0.99 at "
+     "x 4.71, crosses the x axis at 0 and 3.15"},
+    {"turn_by_turn", "sinx", 2, 0.5,
+     "symmetric about the origin, a low of -0.99 at x -1.57, a high of 0.99 at x 1.57, crosses "
+     "the x axis at -3.14, 0 and 3.14"},
+    {"pole_each_period", "tgx", 1, 1,
+     "symmetric about the origin, repeats every 3.14, rises, toward plus infinity left of x 1.57 "
+     "and minus infinity right of it, crosses the x axis at 0"},
+    // Its crest (5) leaves the plot each period: said as such, not as a high.
+    {"above_each_period", "5*sin(x)", 1, 1,
+     "symmetric about the origin, repeats every 6.28, a low of -4.99 at x 4.71, crosses the x "
+     "axis at 0 and 3.15, above the plot from x 1.21 to 1.93"},
+    {"steps", "sgnx", 1, 1,
+     "symmetric about the origin, level at -1, jumps at x 0 to 1, crosses the x axis at 0"},
+    // Many turns and crossings: their counts and where they lie.
+    {"counted", "sin(x)+x/10", 1, 1,
+     "symmetric about the origin, turns 4 times from x -4.62 to 4.62, crosses the x axis 5 times "
+     "from x -5.68 to 5.68"},
+    {"no_value_at_0", "sin(x)/x", 1, 1,
+     "symmetric about the y axis, lows of -0.21 at x -4.5 and 4.5, crosses the x axis 4 times "
+     "from x -6.28 to 6.28, no point at x 0"},
+    // Within 40 words only when every list is counted.
+    {"terse", "x*sinx", 0.5, 0.5,
+     "symmetric about the y axis, turns 6 times from x -8 to 8, crosses the x axis 8 times from x "
+     "-12.56 to 12.56, touches the x axis at 0"},
+    {"on_the_axis", "|x-1|+|x+1|-2", 1, 1,
+     "symmetric about the y axis, from x -3.31 to 3.31, on the x axis from x -1 to 1"},
+    {"level", "pi", 1, 1, "level at 3.14"},
+    {"level_noise", "sin(x)^2+cos(x)^2", 1, 1, "level at 1"},
+    {"above_the_plot", "x^2+5", 1, 1, "above the plot"},
+    {"no_value_anywhere", "sqrt(x)", 1, 1, "not visible"},
 };
 
 std::ostream& operator<<(std::ostream& out, const GraphCase& c) { return out << c.name; }
 
-class GraphSummaryTest : public ::testing::TestWithParam<GraphCase> {
+class GraphWordsTest : public ::testing::TestWithParam<GraphCase> {
  protected:
-  void SetUp() override { ResetFormulaListState(); }
   void TearDown() override {
     ResetFormulaListState();
     ForgetTraces();
   }
 };
 
-TEST_P(GraphSummaryTest, SaysWhatThePaintDrew) {
-  const GraphCase& c = GetParam();
-  std::strcpy(g_formulas[0], c.formula);
-  g_lastFormula = 0;
+// Paints the formulas at the scales (1 cm on the y list when scaleY is 1).
+std::string Painted(std::vector<const char*> formulas, double scaleX, double scaleY) {
+  ResetFormulaListState();
+  for (std::size_t i = 0; i < formulas.size(); ++i) std::strcpy(g_formulas[i], formulas[i]);
+  g_lastFormula = static_cast<int>(formulas.size()) - 1;
   g_plotEnabled = 1;
-  g_scaleX = c.scaleX;
-  std::strcpy(g_scaleTextX, c.scaleTextX);
-  g_scaleY = 1.0;
-  std::strcpy(g_scaleTextY, "1 cm");
+  g_scaleX = scaleX;
+  g_scaleY = scaleY;
+  std::strcpy(g_scaleTextX, "");
+  std::strcpy(g_scaleTextY, "");
   CMemoryDC dc(525, 419);
   PaintPlot(dc, CRect{0, 0, 525, 419});
-  EXPECT_EQ(DescribePlot(), std::string("F(x)=") + c.formula + c.expected +
-                                ". Mashtab X " + std::string(c.scaleTextX) +
-                                ", Mashtab Y 1 cm");
+  const std::string said = DescribePlot();
+  return said.substr(0, said.find(". Mashtab"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Graphs, GraphSummaryTest, ::testing::ValuesIn(kGraphCases));
-
-// The shape of each graph, as the paint's dots show it, at two scale pairs (1 cm by 1 cm, and
-// 2 cm by 0.5 cm: half the x range, twice the y range). Worked out from the formulas and the
-// columns: x = column / (32 * scale X), dots strictly inside rows 61 to 378 (values up to 4.65
-// and down to -5.28 at 1 cm, twice those at 0.5 cm).
-// - x^3-x turns at +-1/sqrt(3) = 0.577: at 1 cm between columns 0.5625 and 0.59375, the dot at
-//   0.5625 the more extreme (0.3845 against 0.3844); at 2 cm the column 0.578125.
-// - x^2 and x+2 meet where x^2 = x+2, at -1 and 2, both on columns; x+2 is a straight line.
-// - sinx shows 2.3 periods at 1 cm (it repeats; its turns are its tied lowest and highest),
-//   1.15 at 2 cm (it does not: each turn is said, the only lowest and highest with it).
-// - 1/x leaves the plot on both sides of its gap and has no value at 0: falls toward minus
-//   infinity on the left, comes from plus infinity on the right.
-// - tg(x) changes sign across each pole (halfway between two columns: -4.70 for -4.71 at 1 cm)
-//   and repeats every pi (its crossings 3.14 apart, 4.6 periods seen at 1 cm, 2.3 at 2 cm); of
-//   a repeating graph one period's places are said.
-// - sin(x)+x/10 turns where cos x = -0.1 (x = -4.61, -1.67, 1.67, 4.61) and does not repeat:
-//   each period lies 0.63 higher.
-// - sgnx is level at -1, 0 at x 0 and level at 1: a jump; ln(x) and 2^x only rise; |x| turns at
-//   its corner; pi is level; sqrt(x-100) has no value in sight.
-// - x^2 and x^2+0.001 share pixels but never meet: their difference is -0.001 on every column.
-struct ShapeCase {
-  const char* name;
-  std::vector<const char*> formulas;
-  const char* atOneByOne;  // what is said of the graphs, before ". Mashtab X ..."
-  const char* atTwoByHalf;
-};
-
-const ShapeCase kShapeCases[] = {
-    {"cubic", {"x^3-x"},
-     "F(x)=x^3-x: from x -1.9 to 1.84, rises to a high of 0.38 at x -0.56, falls to a low of"
-     " -0.38 at x 0.56, then rises, lowest -5.02 at x -1.9, highest 4.42 at x 1.84, crosses "
-     "the x axis at -1, 0 and 1",
-     "F(x)=x^3-x: from x -2.34 to 2.25, rises to a high of 0.38 at x -0.57, falls to a low "
-     "of -0.38 at x 0.57, then rises, lowest -10.53 at x -2.34, highest 9.14 at x 2.25, "
-     "crosses the x axis at -1, 0 and 1"},
-    {"parabola_and_line", {"x^2", "x+2"},
-     "F(x)=x^2: from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then rises, "
-     "highest 4.64 at both ends, crosses the x axis at 0; F(x)=x+2: from x -7.25 to 2.62, a "
-     "straight line rising 1 for each unit, lowest -5.25 at x -7.25, highest 4.62 at x 2.62,"
-     " crosses the x axis at -2; F(x)=x^2 and F(x)=x+2 meet at x -1 and 2",
-     "F(x)=x^2: from x -3.04 to 3.04, falls to a low of 0 at x 0, the lowest, then rises, "
-     "highest 9.28 at both ends, crosses the x axis at 0; F(x)=x+2: from x -3.62 to 3.6, a "
-     "straight line rising 1 for each unit, lowest -1.62 at x -3.62, highest 5.6 at x 3.6, "
-     "crosses the x axis at -2; F(x)=x^2 and F(x)=x+2 meet at x -1 and 2"},
-    {"sine", {"sinx"},
-     "F(x)=sinx: from x -7.25 to 7.21, repeats every 6.28, lowest -0.99 at x -1.56 and 4.71,"
-     " highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more",
-     "F(x)=sinx: from x -3.62 to 3.6, falls to a low of -0.99 at x -1.57, the lowest, rises "
-     "to a high of 0.99 at x 1.57, the highest, then falls, crosses the x axis at -3.14, 0 "
-     "and 3.14"},
-    {"hyperbola", {"1/x"},
-     "F(x)=1/x: from x -7.25 to 7.21, falls toward minus infinity as x nears 0 from the "
-     "left, comes from plus infinity on the right, lowest -4.57 at x -0.21, highest 4.57 at "
-     "x 0.21, no points from x -0.18 to 0.18",
-     "F(x)=1/x: from x -3.62 to 3.6, falls toward minus infinity as x nears 0 from the left,"
-     " comes from plus infinity on the right, lowest -9.14 at x -0.1, highest 9.14 at x 0.1,"
-     " no points from x -0.09 to 0.09"},
-    {"tangent", {"tg(x)"},
-     "F(x)=tg(x): from x -7.25 to 7.21, repeats every 3.14, rises toward plus infinity as x "
-     "nears -4.7 from the left, comes from minus infinity on the right, lowest -5.09 at x "
-     "4.9, highest 4.63 at x 4.5, crosses the x axis at -6.28, -3.15, 0 and 2 more, no "
-     "points from x -4.9 to -4.53, from x -1.78 to -1.4, from x 1.37 to 1.75 and 1 more",
-     "F(x)=tg(x): from x -3.62 to 3.6, repeats every 3.14, rises toward plus infinity as x "
-     "nears -1.57 from the left, comes from minus infinity on the right, lowest -9.86 at x "
-     "1.67, highest 8.52 at x -1.68, crosses the x axis at -3.14, 0 and 3.14, no points from"
-     " x -1.67 to -1.48 and from x 1.46 to 1.65"},
-    {"quarter_line", {"x/4"},
-     "F(x)=x/4: from x -7.25 to 7.21, a straight line rising 0.25 for each unit, lowest "
-     "-1.81 at x -7.25, highest 1.8 at x 7.21, crosses the x axis at 0",
-     "F(x)=x/4: from x -3.62 to 3.6, a straight line rising 0.25 for each unit, lowest -0.9 "
-     "at x -3.62, highest 0.9 at x 3.6, crosses the x axis at 0"},
-    {"pi", {"pi"},
-     "F(x)=pi: from x -7.25 to 7.21, level at 3.14",
-     "F(x)=pi: from x -3.62 to 3.6, level at 3.14"},
-    {"sign", {"sgnx"},
-     "F(x)=sgnx: from x -7.25 to 7.21, level at -1, jumps at x 0 to 1, crosses the x axis at"
-     " 0",
-     "F(x)=sgnx: from x -3.62 to 3.6, level at -1, jumps at x 0 to 1, crosses the x axis at "
-     "0"},
-    {"corner", {"|x|"},
-     "F(x)=|x|: from x -4.62 to 4.62, falls to a low of 0 at x 0, the lowest, then rises, "
-     "highest 4.62 at both ends, crosses the x axis at 0",
-     "F(x)=|x|: from x -3.62 to 3.6, falls to a low of 0 at x 0, the lowest, then rises, "
-     "highest 3.62 at x -3.62, crosses the x axis at 0"},
-    {"sine_plus_line", {"sin(x)+x/10"},
-     "F(x)=sin(x)+x/10: from x -7.25 to 7.21, rises to a high of 0.53 at x -4.62, falls to a"
-     " low of -1.16 at x -1.65 and 2 more, lowest -1.54 at x -7.25, highest 1.52 at x 7.21, "
-     "crosses the x axis at -5.68, -3.5, 0 and 2 more",
-     "F(x)=sin(x)+x/10: from x -3.62 to 3.6, falls to a low of -1.16 at x -1.67, the lowest,"
-     " rises to a high of 1.16 at x 1.67, the highest, then falls, crosses the x axis at "
-     "-3.5, 0 and 3.5"},
-    {"log", {"ln(x)"},
-     "F(x)=ln(x): from x 0.03 to 7.21, rises, lowest -3.46 at x 0.03, highest 1.97 at x "
-     "7.21, crosses the x axis at 1",
-     "F(x)=ln(x): from x 0.01 to 3.6, rises, lowest -4.15 at x 0.01, highest 1.28 at x 3.6, "
-     "crosses the x axis at 1"},
-    {"exponential", {"2^x"},
-     "F(x)=2^x: from x -7.25 to 2.21, rises, lowest 0 at x -7.25, highest 4.65 at x 2.21",
-     "F(x)=2^x: from x -3.62 to 3.21, rises, lowest 0.08 at x -3.62, highest 9.3 at x 3.21"},
-    {"no_dot", {"sqrt(x-100)"},
-     "F(x)=sqrt(x-100): not visible",
-     "F(x)=sqrt(x-100): not visible"},
-    {"parabola_and_parabola_up", {"x^2", "x^2+0.001"},
-     "F(x)=x^2: from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then rises, "
-     "highest 4.64 at both ends, crosses the x axis at 0; F(x)=x^2+0.001: from x -2.15 to "
-     "2.15, falls to a low of 0 at x 0, the lowest, then rises, highest 4.65 at both ends",
-     "F(x)=x^2: from x -3.04 to 3.04, falls to a low of 0 at x 0, the lowest, then rises, "
-     "highest 9.28 at both ends, crosses the x axis at 0; F(x)=x^2+0.001: from x -3.04 to "
-     "3.04, falls to a low of 0 at x 0, the lowest, then rises, highest 9.28 at both ends"},
-};
-
-std::ostream& operator<<(std::ostream& out, const ShapeCase& c) { return out << c.name; }
-
-class GraphShapeWordsTest : public ::testing::TestWithParam<ShapeCase> {
- protected:
-  void TearDown() override {
-    ResetFormulaListState();
-    ForgetTraces();
-  }
-  std::string Said(double scaleX, const char* textX, double scaleY, const char* textY) {
-    ResetFormulaListState();
-    const ShapeCase& c = GetParam();
-    for (std::size_t i = 0; i < c.formulas.size(); ++i) std::strcpy(g_formulas[i], c.formulas[i]);
-    g_lastFormula = static_cast<int>(c.formulas.size()) - 1;
-    g_plotEnabled = 1;
-    g_scaleX = scaleX;
-    g_scaleY = scaleY;
-    std::strcpy(g_scaleTextX, textX);
-    std::strcpy(g_scaleTextY, textY);
-    CMemoryDC dc(525, 419);
-    PaintPlot(dc, CRect{0, 0, 525, 419});
-    return DescribePlot();
-  }
-};
-
-TEST_P(GraphShapeWordsTest, SaysTheShapeTheDotsShow) {
-  const ShapeCase& c = GetParam();
-  EXPECT_EQ(Said(1.0, "1 cm", 1.0, "1 cm"),
-            std::string(c.atOneByOne) + ". Mashtab X 1 cm, Mashtab Y 1 cm");
-  EXPECT_EQ(Said(2.0, "2 cm", 0.5, "0.5 "),  // the list's "0.5 cm", as stored
-            std::string(c.atTwoByHalf) + ". Mashtab X 2 cm, Mashtab Y 0.5 cm");
+TEST_P(GraphWordsTest, SaysWhatThePaintDrew) {
+  const GraphCase& c = GetParam();
+  EXPECT_EQ(Painted({c.formula}, c.scaleX, c.scaleY),
+            std::string("F(x)=") + c.formula + ": " + c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GraphShapeWordsTest, ::testing::ValuesIn(kShapeCases));
+INSTANTIATE_TEST_SUITE_P(Graphs, GraphWordsTest, ::testing::ValuesIn(kGraphCases));
+
+int WordCount(const std::string& words) {
+  int count = 0;
+  bool inWord = false;
+  for (char c : words) {
+    if (c == ' ') {
+      inWord = false;
+    } else if (!inWord) {
+      inWord = true;
+      ++count;
+    }
+  }
+  return count;
+}
+
+// The summary of any graph takes at most 40 words (its formula not counted), the README's
+// examples and the documents' common ones at most 30, at scale pairs of the lists' ends and
+// middle.
+TEST(GraphWords, ShortAtEveryScale) {
+  const char* const any[] = {"x^2", "x^4-2*x^2", "|sinx|", "e^(-x^2)", "1/x^2", "1/x", "th(x)",
+                             "ln(x)", "x/4", "(x^2-1)/(x-1)", "(x-1)^2", "x^3+x^2", "sinx",
+                             "cosx", "tgx", "sgnx", "3-x/2", "x^3-x", "x*sinx", "sin(10*x)",
+                             "sin(x)/x", "x*sin(1/x)", "tg(x)*x", "|x|-2"};
+  const double scales[][2] = {{1, 1}, {0.5, 0.5}, {7, 4}, {2, 0.5}, {0.5, 7}};
+  for (const auto& scale : scales) {
+    for (const char* formula : any) {
+      const std::string said = Painted({formula}, scale[0], scale[1]);
+      SCOPED_TRACE(said);
+      EXPECT_LE(WordCount(said) - 1, 40);  // "F(x)=...:" is one word
+    }
+    for (const char* formula : {"x^2", "sinx", "1/x", "x/4", "sgnx", "ln(x)", "1/x^2"}) {
+      const std::string said = Painted({formula}, scale[0], scale[1]);
+      SCOPED_TRACE(said);
+      EXPECT_LE(WordCount(said) - 1, 30);
+    }
+  }
+  ResetFormulaListState();
+  ForgetTraces();
+}
+
+// After "OK" from the formula box, whose new text the listener has just heard, the formula
+// entered is not named again: alone, its summary only; after others, by the prompt alone.
+TEST(GraphWords, TheFormulaEnteredIsHeardOnce) {
+  Painted({"x^2"}, 1, 1);
+  EXPECT_EQ(DescribePlotAfterEntry(),
+            "symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0. "
+            "Mashtab X 1 cm, Mashtab Y 1 cm");
+  Painted({"x^2", "x+2"}, 1, 1);
+  const std::string said = DescribePlotAfterEntry();
+  EXPECT_EQ(said.rfind("F(x)=x^2: symmetric about the y axis", 0), 0u) << said;
+  EXPECT_NE(said.find("; F(x): a straight line rising 1"), std::string::npos) << said;
+  EXPECT_NE(said.find("; F(x)=x^2 and F(x) meet at x -1 and 2."), std::string::npos) << said;
+  EXPECT_EQ(said.find("F(x)=x+2"), std::string::npos) << said;
+  ResetFormulaListState();
+  ForgetTraces();
+}
+
+// The full description says what the summary leaves out: every turn of a repeating graph, its
+// real lowest and highest, every crossing.
+TEST(GraphWords, TheFullDescriptionSaysEverything) {
+  Painted({"sinx"}, 1, 1);
+  EXPECT_EQ(FullDescriptionWords(0),
+            "F(x)=sinx: symmetric about the origin, repeats every 6.28, a high of 0.99 at x -4.71, "
+            "a low of -0.99 at x -1.56, a high of 0.99 at x 1.56, a low of -0.99 at x 4.71, lowest "
+            "-0.99 at x -1.56 and 4.71, highest 0.99 at x -4.71 and 1.56, crosses the x axis at "
+            "-6.28, -3.15, 0, 3.15 and 6.28, meets the y axis at 0");
+  EXPECT_EQ(FullDescriptionWords(1), "no graph");
+  ResetFormulaListState();
+  ForgetTraces();
+}
 
 // The walk's place keys stop where the shape is, and say what it is: a turn, another graph met,
 // the y axis.
@@ -322,21 +284,25 @@ TEST(PlaceWords, TheShapesStopsSayWhatTheyAre) {
   const std::vector<int> stops = StopsOf(TraceOf(0));
   EXPECT_EQ(stops, (std::vector<int>{171, 200, 212, 214, 232, 250, 264, 284, 289, 291}));
   WalkPosition at;
+  const auto said = [&at] { return PlaceStepWords(at, WalkPlacesOf(TraceOf(at.graph)), false); };
   at.column = 214;
-  EXPECT_EQ(StepWords(at, true), "x -0.56, F(x)=x^3-x 0.38, a high");
+  EXPECT_EQ(said(), "x -0.56, 0.38, a high");
   at.column = 250;
-  EXPECT_EQ(StepWords(at, true), "x 0.56, F(x)=x^3-x -0.38, a low");
+  EXPECT_EQ(said(), "x 0.56, -0.38, a low");
   at.column = 232;
-  EXPECT_EQ(StepWords(at, true),
+  EXPECT_EQ(said(), "x 0, 0, crosses the x axis, meets the y axis, meets F(x)=x^2");
+  EXPECT_EQ(PlaceStepWords(at, WalkPlacesOf(TraceOf(0)), true),
             "x 0, F(x)=x^3-x 0, crosses the x axis, meets the y axis, meets F(x)=x^2");
-  // x^2 meets x+2 at x -1 (column 200) and 2 (column 296).
+  // x^2 meets x+2 at x -1 (column 200) and 2 (column 296); it touches the x axis at 0.
   at.graph = 2;
   at.column = 296;
-  EXPECT_EQ(StepWords(at, true), "x 2, F(x)=x^2 4, meets F(x)=x+2");
+  EXPECT_EQ(said(), "x 2, 4, meets F(x)=x+2");
   at.column = 232;
-  EXPECT_EQ(StepWords(at, true),
-            "x 0, F(x)=x^2 0, a low, lowest, crosses the x axis, meets the y axis, "
-            "meets F(x)=x^3-x");
+  EXPECT_EQ(said(),
+            "x 0, 0, a low, lowest, touches the x axis, meets the y axis, meets F(x)=x^3-x");
+  // Its ends leave the plot: first and last point, but neither lowest nor highest.
+  at.column = 163;
+  EXPECT_EQ(said(), "x -2.15, 4.64, first point");
   ResetFormulaListState();
   ForgetTraces();
 }
@@ -351,8 +317,7 @@ TEST(PlotDescription, EachFormulaWithItsGraphUntilReset) {
   CMemoryDC dc(525, 419);
   PaintPlot(dc, CRect{0, 0, 525, 419});
   EXPECT_EQ(DescribePlot(),
-            "F(x)=x^2+5: not visible; F(x)=0: from x -7.25 to 7.21, level at 0. "
-            "Mashtab X 1 cm, Mashtab Y 1 cm");
+            "F(x)=x^2+5: above the plot; F(x)=0: level at 0. Mashtab X 1 cm, Mashtab Y 1 cm");
   g_plotEnabled = 0;
   PaintPlot(dc, CRect{0, 0, 525, 419});
   EXPECT_EQ(DescribePlot(), "Mashtab X 1 cm, Mashtab Y 1 cm");

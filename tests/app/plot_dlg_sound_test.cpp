@@ -4,8 +4,8 @@
 // focus leaving, S, and no output.
 #include <string>
 
+#include "app/spoken_words.h"
 #include "app_fixture.h"
-#include "app/walk_words.h"
 #include "plot/graph_trace.h"
 
 namespace {
@@ -153,7 +153,7 @@ TEST_F(PlotSoundTest, NoOutputIsSaidOnce) {
     TypeFormula(d, "x^2");
     ClickAndPaint(d, IDC_PLOT);
     wndtest::PressKey(d, Key::kF6);
-    const std::string said = "no sound output. " + StepWords(d.m_walk, false);
+    const std::string said = "no sound output. " + StepWords(d.m_walk, true);
     ASSERT_TRUE(wndtest::ProcessEventsUntil([&] { return d.m_lastWords == said; }));
     wndtest::PressKey(d, Key::kRight);
     EXPECT_EQ(d.m_lastWords, StepWords(d.m_walk, false));

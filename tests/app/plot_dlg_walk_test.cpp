@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/spoken_words.h"
 #include "app_fixture.h"
-#include "app/walk_words.h"
 #include "plot/graph_trace.h"
 
 namespace {
@@ -101,8 +101,9 @@ TEST_F(PlotWalkTest, EveryWayOutLeavesThePictureUnmarked) {
   });
 }
 
-// Up and Down choose the graph, whose dot the crosshair stands on; the place keys jump to the
-// places the description names; a repaint keeps the crosshair where it stands.
+// Up and Down choose the graph, whose dot the crosshair stands on, and name it; a step then says
+// x and the value only; the place keys jump to the places the description names, and say the
+// end when there is none beyond; a repaint keeps the crosshair where it stands.
 TEST_F(PlotWalkTest, GraphsAndPlaces) {
   Run([](CPlotDlg& d) {
     Enter(d, "x^2");
@@ -114,27 +115,99 @@ TEST_F(PlotWalkTest, GraphsAndPlaces) {
     EXPECT_EQ(d.m_walk.column, 232);
     wndtest::PressKey(d, Key::kRight, false, true);  // Ctrl+Right: a tenth of the width
     EXPECT_EQ(d.m_walk.column, 232 + 46);
-    EXPECT_EQ(StepWords(d.m_walk, false), "x 1.43, F(x)=x^2 2.06");
+    EXPECT_EQ(d.m_lastWords, "x 1.43, 2.06");
     wndtest::PressKey(d, Key::kDown);
     EXPECT_EQ(d.m_walk.graph, 1);
-    EXPECT_EQ(GraphChoiceWords(d.m_walk), "F(x)=1/x, 2 of 2, x 1.43, 0.69");
+    EXPECT_EQ(d.m_lastWords, "F(x)=1/x, 2 of 2, x 1.43, 0.69");
     EXPECT_EQ(g_crosshairY, 209 - 22) << "on 1/x's dot";
     wndtest::PressKey(d, Key::kDown);
     EXPECT_EQ(d.m_walk.graph, 0) << "round the list";
     wndtest::PressKey(d, Key::kUp);
     wndtest::PressKey(d, Key::kHome);
+    wndtest::PressKey(d, Key::kBracketLeft);
+    EXPECT_EQ(d.m_lastWords, "first place");
+    EXPECT_EQ(d.m_walk.column, 0);
     wndtest::PressKey(d, Key::kBracketRight);
-    EXPECT_EQ(d.m_walk.column, 225);
-    EXPECT_EQ(StepWords(d.m_walk, true), "x -0.21, F(x)=1/x -4.57, lowest");
-    wndtest::PressKey(d, Key::kBracketRight);
-    EXPECT_EQ(StepWords(d.m_walk, true),
-              "x -0.18, F(x)=1/x -5.33, below the plot, no points from x -0.18 to 0.18");
+    EXPECT_EQ(d.m_walk.column, 226);
+    EXPECT_EQ(d.m_lastWords, "x -0.18, -5.33, below the plot from x -0.18 to -0.03");
     EXPECT_EQ(g_crosshairY, 209) << "no dot: on the x axis";
-    EXPECT_EQ(AllValuesWords(d.m_walk), "x -0.18: F(x)=x^2 0.03; F(x)=1/x -5.33, below the plot");
+    wndtest::PressKey(d, Key::kBracketRight);
+    wndtest::PressKey(d, Key::kBracketRight);
+    EXPECT_EQ(d.m_lastWords, "x 0, no point");
+    EXPECT_EQ(AllValuesWords(d.m_walk), "x 0: F(x)=x^2 0; F(x)=1/x no point");
+    wndtest::PressKey(d, Key::kEnd);
+    wndtest::PressKey(d, Key::kBracketRight);
+    EXPECT_EQ(d.m_lastWords, "last place");
+    wndtest::PressKey(d, Key::kBracketLeft);
+    EXPECT_EQ(d.m_walk.column, 264);
+    EXPECT_EQ(d.m_lastWords, "x 1, 1, meets F(x)=x^2");
     wndtest::MousePress(d, Button::kRight, {100, 100});
     wndtest::ProcessEvents();
-    EXPECT_STREQ(ReadoutOnScreen(), "(-0.18 , 0)") << "drawn again after the paint";
+    EXPECT_STREQ(ReadoutOnScreen(), "(1 , 1)") << "drawn again after the paint";
     EXPECT_NE(d.m_pDC->GetPixel(6, 405), kDialogColour);
+  });
+}
+
+// Enter in the formula box, whose new text the listener hears, announces the summary without the
+// formula again (OK clicked names it); F6 names the formula and the places where the crosshair
+// lands; D says the chosen graph's full description and F1 the keys.
+TEST_F(PlotWalkTest, F6NamesItsPlaceAndKeysSayMore) {
+  Run([](CPlotDlg& d) {
+    wndtest::Ear ear;
+    TypeFormula(d, "x^2");
+    wndtest::PressKey(d, Key::kEnter);
+    wndtest::ProcessEvents();
+    ASSERT_FALSE(ear.Announcements().empty());
+    EXPECT_EQ(ear.Announcements().back(),
+              "Grafik symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0. "
+              "Mashtab X 1 cm, Mashtab Y 1 cm");
+    ClickAndPaint(d, IDC_PLOT);
+    EXPECT_EQ(ear.Announcements().back().rfind("Grafik F(x)=x^2: symmetric", 0), 0u);
+    wndtest::PressKey(d, Key::kF6);
+    wndtest::ProcessEvents();
+    ASSERT_FALSE(ear.DescriptionsOf(d.m_plotPart).empty());
+    EXPECT_EQ(ear.DescriptionsOf(d.m_plotPart).back(),
+              "x 0, F(x)=x^2 0, a low, lowest, touches the x axis, meets the y axis");
+    wndtest::TypeText(d, "d");
+    EXPECT_EQ(d.m_lastWords, FullDescriptionWords(0));
+    EXPECT_EQ(d.m_lastWords.rfind("F(x)=x^2: symmetric about the y axis", 0), 0u);
+    wndtest::PressKey(d, Key::kF1);
+    EXPECT_EQ(d.m_lastWords, KeysHelpWords());
+    wndtest::PressKey(d, Key::kRight);
+    EXPECT_EQ(d.m_lastWords, "x 0.03, 0");
+  });
+}
+
+// G or a digit starts a typed x; Enter goes to the column nearest it and says it with its
+// places; Esc forgets it; an x outside the plot is said as such; "-" after G is part of the
+// number, and alone still slows the sweep.
+TEST_F(PlotWalkTest, GoToATypedX) {
+  Run([](CPlotDlg& d) {
+    Enter(d, "x^2");
+    wndtest::PressKey(d, Key::kF6);
+    wndtest::TypeText(d, "1.5");
+    EXPECT_EQ(d.m_lastWords, "go to x 1.5");
+    EXPECT_EQ(d.m_walk.column, 232) << "not yet";
+    wndtest::PressKey(d, Key::kEnter);
+    EXPECT_EQ(d.m_walk.column, 232 + 48);
+    EXPECT_EQ(d.m_lastWords, "x 1.5, 2.25");
+    wndtest::TypeText(d, "g-2");
+    EXPECT_EQ(d.m_lastWords, "go to x -2");
+    wndtest::PressKey(d, Key::kBackspace);
+    wndtest::TypeText(d, "0.01");
+    wndtest::PressKey(d, Key::kEnter);
+    EXPECT_EQ(d.m_walk.column, 232) << "-0.01 is nearest column 232 (x 0)";
+    EXPECT_EQ(d.m_lastWords, "x 0, 0, a low, lowest, touches the x axis, meets the y axis");
+    wndtest::TypeText(d, "9");
+    wndtest::PressKey(d, Key::kEnter);
+    EXPECT_EQ(d.m_lastWords, "x 9 is outside the plot, which shows x -7.25 to 7.21");
+    EXPECT_EQ(d.m_walk.column, 232);
+    wndtest::TypeText(d, "g3");
+    wndtest::PressKey(d, Key::kEscape);
+    EXPECT_EQ(d.m_lastWords, "go to x, forgotten");
+    EXPECT_TRUE(d.m_walking) << "Esc forgot the number; the plot keeps the focus";
+    wndtest::PressKey(d, Key::kMinus);
+    EXPECT_EQ(d.m_lastWords, "sweep 4.5 seconds");
   });
 }
 

@@ -51,17 +51,15 @@ HELP_CONTROLS = ([("image", "fxplot"), ("push button", "OK"), ("filler", "")] +
                  [("label", text) for _, text in HELP_LABELS[8:]] +
                  [("label", " ".join(HELP_READING_ORDER))])  # all its words, read with it
 # What the plot's description says of each graph (at 1 cm a unit, unless said).
-PARABOLA = ("F(x)=x^2: from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then rises, "
-            "highest 4.64 at both ends, crosses the x axis at 0")
-PARABOLA_Y2 = ("F(x)=x^2: from x -1.5 to 1.5, falls to a low of 0 at x 0, the lowest, then rises, "
-               "highest 2.25 at both ends, crosses the x axis at 0")
-SINE = ("F(x)=sinx: from x -7.25 to 7.21, repeats every 6.28, lowest -0.99 at x -1.56 and 4.71, "
-        "highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more")
+PARABOLA = "F(x)=x^2: symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0"
+PARABOLA_Y2 = "F(x)=x^2: symmetric about the y axis, from x -1.5 to 1.5, touches the x axis at 0"
+SINE = ("F(x)=sinx: symmetric about the origin, repeats every 6.28, a high of 0.99 at x 1.56, a "
+        "low of -0.99 at x 4.71, crosses the x axis at 0 and 3.15")
 # Where the two graphs meet, said after both.
 MEET = "F(x)=x^2 and F(x)=sinx meet at x 0 and 0.87"
 # What the keyboard's crosshair says at 1 cm and 2 cm a unit: a step right from x 0, and every
 # graph's value there (Space).
-WALK_RIGHT = "x 0.03, F(x)=x^2 0"
+WALK_RIGHT = "x 0.03, 0"
 WALK_ALL = "x 0.03: F(x)=x^2 0; F(x)=sinx 0.03"
 # The title bar's buttons that the program draws on Wayland, from left to right.
 MAIN_TITLE_BAR = [("push button", "Minimize"), ("push button", "Close")]

@@ -130,18 +130,17 @@ class Session:
 
 
 # What the plot's description says of each graph at the scales it is drawn in.
-PARABOLA_X1_Y1 = ("F(x)=x^2: from x -2.15 to 2.15, falls to a low of 0 at x 0, the lowest, then "
-                  "rises, highest 4.64 at both ends, crosses the x axis at 0")
-PARABOLA_Y2 = ("F(x)=x^2: from x -1.51 to 1.51, falls to a low of 0 at x 0, the lowest, then "
-               "rises, highest 2.29 at both ends, crosses the x axis at 0")
-SINE_X1 = ("F(x)=sinx: from x -7.25 to 7.21, repeats every 6.28, "
-           "lowest -0.99 at x -1.56 and 4.71, "
-           "highest 0.99 at x -4.71 and 1.56, crosses the x axis at -6.28, -3.15, 0 and 2 more")
-SINE_X2 = ("F(x)=sinx: from x -3.62 to 3.6, falls to a low of -0.99 at x -1.57, the lowest, rises "
-           "to a high of 0.99 at x 1.57, the highest, then falls, crosses the x axis at -3.14, 0 "
-           "and 3.14")
-# Where the two graphs meet, said after both.
+# Each summary without its formula, which is named in front of it, or not at all after Enter in
+# the formula box (Orca has just read the box's new text).
+PARABOLA_X1_Y1 = "symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0"
+PARABOLA_Y2 = "symmetric about the y axis, from x -1.51 to 1.51, touches the x axis at 0"
+SINE_X1 = ("symmetric about the origin, repeats every 6.28, a high of 0.99 at x 1.56, a low of "
+           "-0.99 at x 4.71, crosses the x axis at 0 and 3.15")
+SINE_X2 = ("symmetric about the origin, a low of -0.99 at x -1.57, a high of 0.99 at x 1.57, "
+           "crosses the x axis at -3.14, 0 and 3.14")
+# Where the two graphs meet, said after both; after Enter in the box, sinx is "F(x)".
 MEET = "F(x)=x^2 and F(x)=sinx meet at x 0 and 0.87"
+MEET_ENTERED = "F(x)=x^2 and F(x) meet at x 0 and 0.87"
 # HELP's caption and lines, as shown, top to bottom.
 HELP_TEXT = " ".join(HELP_READING_ORDER)
 LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
@@ -251,7 +250,8 @@ def run(session):
     keys("to the end of the box", ["End"], ["Text unselected."])
     keys("sinx typed", ["s", "i", "n", "x"], key("s") + key("i") + key("n") + key("x"))
     keys("Enter", ["Return"], key("return") + says("box text", "F(x)=sinx") + plot_said(
-        PARABOLA_X1_Y1 + "; " + SINE_X1 + "; " + MEET + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
+        "F(x)=x^2: " + PARABOLA_X1_Y1 + "; F(x): " + SINE_X1 + "; " + MEET_ENTERED +
+        ". Mashtab X 1 cm, Mashtab Y 1 cm"))
 
     # The x scale: Down on the closed list says the new item; Enter plots in the new scale.
     keys("back to HELP", ["shift+Tab"], key("left shift") + button("HELP"))
@@ -259,14 +259,16 @@ def run(session):
     keys("back to the x scale", ["shift+Tab"], key("left shift") + scale_list(X_SCALE, "1 cm"))
     keys("Down on the closed list", ["Down"], says("notification", X_SCALE, "2 cm"))
     keys("Enter", ["Return"], key("return") + plot_said(
-        PARABOLA_X1_Y1 + "; " + SINE_X2 + "; " + MEET + ". Mashtab X 2 cm, Mashtab Y 1 cm"))
+        "F(x)=x^2: " + PARABOLA_X1_Y1 + "; F(x)=sinx: " + SINE_X2 + "; " + MEET +
+        ". Mashtab X 2 cm, Mashtab Y 1 cm"))
     # The y scale from the open list, whose item Orca says on its own, once.
     keys("Tab to the y scale", ["Tab"], key("tab") + scale_list(Y_SCALE, "1 cm"))
     keys("the list opened", ["alt+Down"], key("left alt") + says("list opened", 6, "1 cm"))
     keys("Down in the open list", ["Down"], ["2 cm."])
     keys("the item taken", ["Return"], key("return") + scale_list(Y_SCALE, "2 cm"))
     keys("Enter", ["Return"], key("return") + plot_said(
-        PARABOLA_Y2 + "; " + SINE_X2 + "; " + MEET + ". Mashtab X 2 cm, Mashtab Y 2 cm"))
+        "F(x)=x^2: " + PARABOLA_Y2 + "; F(x)=sinx: " + SINE_X2 + "; " + MEET +
+        ". Mashtab X 2 cm, Mashtab Y 2 cm"))
 
     # The left button held over the plot: the readout on the press and on a move; the release
     # says nothing.
@@ -282,21 +284,24 @@ def run(session):
     # with a space at their end, which makes them a change). Esc gives the focus back to the
     # list; F6 comes back to where the walk stood, and F6 again leaves.
     walk = session.walk
-    keys("F6 into the plot", ["F6"], key("F6") + ["Grafik chart.", "x 0, F(x)=x^2 0."])
-    walk("Right", "Right", ["x 0.01, F(x)=x^2 0"])
+    keys("F6 into the plot", ["F6"], key("F6") + ["Grafik chart.",
+         "x 0, F(x)=x^2 0, a low, lowest, touches the x axis, meets the y axis, meets "
+         "F(x)=sinx."])
+    walk("Right", "Right", ["x 0.01, 0"])
     walk("Down to the next formula", "Down", ["F(x)=sinx, 2 of 2, x 0.01, 0.01"])
     walk("] to the next place", "bracketright",
-         says("key ]") + ["x 0.87, F(x)=sinx 0.76, meets F(x)=x^2"])
+         says("key ]") + ["x 0.87, 0.76, meets F(x)=x^2"])
     walk("] to the turning point", "bracketright",
-         says("key ]") + ["x 1.57, F(x)=sinx 0.99, a high, highest"])
+         says("key ]") + ["x 1.57, 0.99, a high, highest"])
     walk("Space for every value", "space",
          key("space") + ["x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99"])
     walk("Space again", "space",
          key("space") + ["x 1.57: F(x)=x^2 2.49, above the plot; F(x)=sinx 0.99 "])
     keys("Esc out of the plot", ["Escape"], key("escape") + scale_list(Y_SCALE, "2 cm"))
-    keys("F6 into the plot again", ["F6"], key("F6") + ["Grafik chart.", "x 1.57, F(x)=sinx 0.99."])
-    walk("Home to the first column", "Home", ["x -3.62, F(x)=sinx 0.46"])
-    walk("Home at the first column", "Home", ["x -3.62, F(x)=sinx 0.46 "])
+    keys("F6 into the plot again", ["F6"],
+         key("F6") + ["Grafik chart.", "x 1.57, F(x)=sinx 0.99, a high, highest."])
+    walk("Home to the first column", "Home", ["x -3.62, 0.46"])
+    walk("Home at the first column", "Home", ["x -3.62, 0.46 "])
     keys("F6 out of the plot", ["F6"], key("F6") + scale_list(Y_SCALE, "2 cm"))
 
     # HELP from the keyboard, closed with Enter on its OK; then Reset. HELP's words are said

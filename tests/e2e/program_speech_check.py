@@ -16,6 +16,7 @@ event, within E2E_TIMEOUT seconds.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -67,7 +68,8 @@ class Announcements:
 
 
 def is_step(words):
-    return words.startswith("x ") and "F(x)=x^2" in words
+    """A step of the walk: x and the value, the formula not named again ("x 0.03, 0")."""
+    return re.fullmatch(r"x -?[0-9.]+, .+", words) is not None and "F(x)" not in words
 
 
 def program_streams():

@@ -48,7 +48,7 @@ TEST_P(GraphShapeTest, NamesOnlyWhatTheDotsShow) {
   Store({c.formula});
   SetScales(1.0, "1 cm", 1.0, "1 cm");
   Paint();
-  const GraphShape shape = ShapeOf(TraceOf(0), 1.0);
+  const GraphShape shape = ShapeOf(TraceOf(0), 1.0, 1.0);
   std::vector<int> turns;
   for (const GraphTurn& turn : shape.turns) turns.push_back(turn.column);
   EXPECT_EQ(turns, c.turns);
@@ -68,7 +68,7 @@ TEST_F(PlotFixture, TangentPolesFromBothSides) {
   Store({"tg(x)"});
   SetScales(1.0, "1 cm", 1.0, "1 cm");
   Paint();
-  const GraphShape shape = ShapeOf(TraceOf(0), 1.0);
+  const GraphShape shape = ShapeOf(TraceOf(0), 1.0, 1.0);
   ASSERT_EQ(shape.poles.size(), 4u);
   for (const GraphPole& pole : shape.poles) {
     EXPECT_EQ(pole.left, +1);

@@ -40,12 +40,13 @@ struct StopsCase {
 };
 
 const StopsCase kStopsCases[] = {
-    // Seen from x -2.15625 to 2.15625 (4.649 is the last value inside the band), its ends the
-    // highest places; lowest and meeting the axis at 0.
+    // Seen from x -2.15625 to 2.15625 (4.649 is the last value inside the band); lowest and
+    // touching the axis at 0 (its ends leave the plot: no highest).
     {"parabola", "x^2", {163, 232, 301}},
-    // Both ends; the lowest and highest dots next to the gap from x -0.1875 to 0.1875, whose
-    // values (5.33) leave the band; no crossing across the gap.
-    {"gap", "1/x", {0, 225, 226, 238, 239, 463}},
+    // Both ends, and the ends of each stretch of the gap from x -0.1875 to 0.1875: below the
+    // plot to x -0.03125, no value at 0, above the plot from x 0.03125; no crossing across the
+    // gap, and no lowest or highest beside it (the graph goes on beyond the plot there).
+    {"gap", "1/x", {0, 226, 231, 232, 233, 238, 463}},
     // Two troughs that sound alike (-0.99), at x -1.5625 and 4.71875, two crests at -4.71875
     // and 1.5625, and the five places where it meets the axis, between the two ends.
     {"tied_troughs", "sinx", {0, 31, 81, 131, 182, 232, 282, 333, 383, 433, 463}},

@@ -37,6 +37,18 @@ inline std::vector<SoundColumn> ColumnsOf(const std::function<double(double)>& f
                       : y > band.TopValue()    ? SoundKind::kAbove
                                                : SoundKind::kBelow;
   }
+  // Where the graph meets the x axis, as the plot's facts mark it for such plain graphs: a 0 on
+  // the plot, and the nearer to 0 of two neighbours on the plot of opposite signs.
+  auto on = [&columns](int c) { return columns[c].kind == SoundKind::kOnPlot; };
+  for (int c = 0; c < kColumns; ++c) {
+    if (on(c) && columns[c].value == 0.0) columns[c].meetsAxis = true;
+    if (c == 0 || !on(c) || !on(c - 1)) continue;
+    const double a = columns[c - 1].value;
+    const double b = columns[c].value;
+    if (a != 0.0 && b != 0.0 && (a < 0.0) != (b < 0.0)) {
+      columns[std::fabs(a) < std::fabs(b) ? c - 1 : c].meetsAxis = true;
+    }
+  }
   return columns;
 }
 

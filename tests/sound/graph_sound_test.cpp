@@ -107,12 +107,17 @@ TEST(StepTone, AGapIsSilentWithAThumpWhereTheStepEntersIt) {
   }
 }
 
-// A click: energy at the click's pitch in the tone's first milliseconds, only where the graph
-// meets the x axis (the rule of sound/axis_meeting.h).
+// A click: energy at the click's pitch in the tone's first milliseconds, only where the columns
+// say the graph meets the x axis (and never in a gap, whatever the columns say).
 TEST(StepTone, AClickWhereTheGraphMeetsTheXAxis) {
   const GraphSound line = GraphOf([](double x) { return x + 0.01; });
   const GraphSound parabola = GraphOf([](double x) { return x * x; });
   const GraphSound gapped = GraphOf([](double x) { return x == 0 ? NAN : x; });
+  std::vector<SoundColumn> marked =
+      soundtest::ColumnsOf([](double x) { return x == 0 ? NAN : x; });
+  marked[232].meetsAxis = true;  // a gap
+  marked[300].meetsAxis = true;  // on the plot, far from the axis: the columns say so
+  const GraphSound markedGraph(marked, RangeAt(1.0));
   struct Case {
     const char* name;
     const GraphSound& graph;
@@ -126,7 +131,9 @@ TEST(StepTone, AClickWhereTheGraphMeetsTheXAxis) {
                         {"far from the axis", line, 300, false},
                         {"touching at 0", parabola, 232, true},
                         {"next to the touch", parabola, 233, false},
-                        {"a gap between the signs", gapped, 233, false}};
+                        {"a gap between the signs", gapped, 233, false},
+                        {"a gap marked as a meeting", markedGraph, 232, false},
+                        {"a column marked as a meeting", markedGraph, 300, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<float> tone = StepTone(c.graph, c.column, -1, kRate);

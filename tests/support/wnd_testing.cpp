@@ -73,6 +73,7 @@ Qt::Key ToQt(Key key) {
     case Key::kBackspace: return Qt::Key_Backspace;
     case Key::kEnd: return Qt::Key_End;
     case Key::kHome: return Qt::Key_Home;
+    case Key::kF1: return Qt::Key_F1;
     case Key::kF4: return Qt::Key_F4;
     case Key::kF6: return Qt::Key_F6;
     case Key::kLeft: return Qt::Key_Left;
@@ -99,14 +100,23 @@ Qt::Key ToQt(Key key) {
 }
 
 // Mouse input into a window at a position in that window's pixels.
+// The buttons a test pressed and has not released, and where: the toolkit's test functions
+// keep them pressed for the whole process, so that a dialog left with one held would hand the
+// next dialog a press it never saw.
+Qt::MouseButtons g_heldButtons = Qt::NoButton;
+QPoint g_lastPosition;
+
 void MouseAt(QWindow* window, QEvent::Type type, Qt::MouseButton button, QPoint position) {
   if (window == nullptr) return;
+  g_lastPosition = position;
   switch (type) {
     case QEvent::MouseButtonPress:
       QTest::mousePress(window, button, Qt::NoModifier, position);
+      g_heldButtons |= button;
       break;
     case QEvent::MouseButtonRelease:
       QTest::mouseRelease(window, button, Qt::NoModifier, position);
+      g_heldButtons &= ~Qt::MouseButtons(button);
       break;
     default:
       QTest::mouseMove(window, position);
@@ -208,6 +218,14 @@ void MousePress(CDialog& dialog, Button button, CPoint position) {
 
 void MouseRelease(CDialog& dialog, Button button, CPoint position) {
   MouseAt(HandleOf(dialog), QEvent::MouseButtonRelease, ToQt(button), {position.x, position.y});
+}
+
+void ReleaseHeldButtons(CDialog& dialog) {
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    if (g_heldButtons & button) {
+      MouseAt(HandleOf(dialog), QEvent::MouseButtonRelease, button, g_lastPosition);
+    }
+  }
 }
 
 void MouseMove(CDialog& dialog, CPoint position) {

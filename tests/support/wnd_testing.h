@@ -34,6 +34,8 @@ enum class Button { kLeft, kRight };
 // Mouse input at a position in the dialog's client pixels (it may lie outside the client area).
 void MousePress(CDialog& dialog, Button button, CPoint position);
 void MouseRelease(CDialog& dialog, Button button, CPoint position);
+// Releases, where the pointer was last, every button a test left pressed (a fixture's end).
+void ReleaseHeldButtons(CDialog& dialog);
 void MouseMove(CDialog& dialog, CPoint position);
 // The pointer coming over the client area at a position, reported alone (no move with it), as
 // some platforms report it.
@@ -47,7 +49,7 @@ void ClickControlAt(CDialog& dialog, int id, CPoint position);
 // Keys as the toolkit names them: the character a press makes with the layout's help (+ is kPlus
 // whether it took Shift or not), or the key's own name.
 enum class Key {
-  kEnter, kEscape, kTab, kBacktab, kDown, kUp, kSpace, kBackspace, kEnd, kHome, kF4,
+  kEnter, kEscape, kTab, kBacktab, kDown, kUp, kSpace, kBackspace, kEnd, kHome, kF1, kF4,
   kF6, kLeft, kRight, kPageUp, kPageDown, kBracketLeft, kBracketRight,
   kPlus, kMinus, kEqual, kH, kS,
   // modifiers, pressed alone

@@ -214,24 +214,32 @@ unsigned ModifierKeyOf(int qtKey) {
 
 }  // namespace
 
-// Only the keys the dialogs act on: Enter, Esc, Alt+F4, F6, the keys that walk the plot, the
-// letters, and the modifiers pressed alone. Everything else arrives as key code 0. Keys that a
-// control takes (typing, Tab between the controls) never reach the dialog. The toolkit's key is
-// the character the layout makes of the press (Shift+= on a US keyboard is +, and so is the +
-// key of a German one), so the characters the dialogs name are found whatever the layout.
+// Only the keys the dialogs act on: Enter, Esc, Alt+F4, F1, F6, the keys that walk the plot, the
+// letters, the digits ('0'..'9', also the keypad's), and the modifiers pressed alone. Everything
+// else arrives as key code 0. Keys that a control takes (typing, Tab between the controls) never
+// reach the dialog. The toolkit's key is the character the layout makes of the press (Shift+= on
+// a US keyboard is +, and so is the + key of a German one), so the characters the dialogs name
+// are found whatever the layout.
 unsigned VirtualKeyOf(int qtKey, bool keypad) {
   if (keypad && qtKey == Qt::Key_Plus) return VK_ADD;
   if (keypad && qtKey == Qt::Key_Minus) return VK_SUBTRACT;
   if (const unsigned modifier = ModifierKeyOf(qtKey)) return modifier;
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<unsigned>(qtKey);  // 'A'..'Z'
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<unsigned>(qtKey);  // '0'..'9'
   switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return VK_RETURN;
     case Qt::Key_Escape:
       return VK_ESCAPE;
+    case Qt::Key_F1:
+      return VK_F1;
     case Qt::Key_F4:
       return VK_F4;
+    case Qt::Key_Backspace:
+      return VK_BACK;
+    case Qt::Key_Period:
+      return VK_OEM_PERIOD;
     case Qt::Key_F6:
       return VK_F6;
     case Qt::Key_Tab:
