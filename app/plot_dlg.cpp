@@ -25,7 +25,6 @@ CPlotDlg::CPlotDlg(SinkOpener soundOutput, CWnd* pParent)
       m_hIcon(LoadIconResource(IDR_MAINFRAME)),
       m_hCursor(LoadCursorResource(IDC_CROSSHAIR)),
       m_announcePlot(false),
-      m_formulaHeard(false),
       m_walking(false),
       m_bSound(true),
       m_typingX(false),
@@ -122,11 +121,7 @@ void CPlotDlg::OnPaint() {
   // Listeners hear of a new description only: "OK", "Reset" or a new scale. After "OK" and
   // "Reset" it is said aloud, whatever has the focus.
   DescribePlotPart();
-  if (m_announcePlot && m_formulaHeard) {
-    m_plotPart.Announce(DescribePlotAfterEntry().c_str());
-  } else if (m_announcePlot) {
-    m_plotPart.Announce();
-  }
+  if (m_announcePlot) m_plotPart.Announce();
   m_announcePlot = false;
   m_readoutPart.SetText("", false);  // a repaint wipes the readout line
   if (m_walking) ShowWalk();         // and the keyboard's crosshair, which stays
@@ -147,7 +142,6 @@ void CPlotDlg::DescribePlotPart() {
 HICON CPlotDlg::OnQueryDragIcon() { return m_hIcon; }
 
 void CPlotDlg::OnPlot() {
-  m_formulaHeard = m_editFormula.HasFocus();
   OnPlotCommand(*this, m_editFormula, m_comboScaleX, m_comboScaleY);
   m_announcePlot = true;
 }
@@ -155,7 +149,6 @@ void CPlotDlg::OnPlot() {
 void CPlotDlg::OnReset() {
   OnResetCommand(*this);
   m_announcePlot = true;
-  m_formulaHeard = false;
 }
 
 void CPlotDlg::OnHelpButton() {

@@ -35,11 +35,8 @@ class CPlotDlg : public CDialog {
   // the readout line, read out while the left button is held.
   CAccessiblePart m_plotPart;
   CAccessiblePart m_readoutPart;
-  // "OK" or "Reset" was pressed: the next paint says the plot's new description aloud. "OK"
-  // from the formula box, whose text a screen reader has just read out as it was written anew:
-  // the formula entered is not named again.
+  // "OK" or "Reset" was pressed: the next paint says the plot's new description aloud.
   bool m_announcePlot;
-  bool m_formulaHeard;
   // The keyboard's crosshair: where it stands, and whether it is shown (while the plot has the
   // keyboard focus, which F6 gives it).
   WalkPosition m_walk;

@@ -351,17 +351,15 @@ std::string ScalesWords() {
          ScaleWords(kScaleYName, g_scaleY, g_scaleTextY);
 }
 
-// How graph number slot is named: as the box shows it, bare in a long list, or, for the formula
-// whose name was just heard (heard), by the prompt alone.
-std::string NameOf(int slot, bool oneByOne, int heard) {
-  if (slot == heard) return std::string(kFormulaPrompt, sizeof kFormulaPrompt - 2);
+// How graph number slot is named: as the box shows it, or bare in a long list.
+std::string NameOf(int slot, bool oneByOne) {
   // An empty formula keeps its prompt, so that it is heard at all.
   if (oneByOne || g_formulas[slot][0] == '\0') return FormulaText(slot);
   return g_formulas[slot];
 }
 
 // "F(x)=x^2 and F(x)=x+2 meet at x -1 and 2", for each two graphs that meet, or "".
-std::string MeetingWords(int count, int heard) {
+std::string MeetingWords(int count) {
   std::string words;
   for (int a = 0; a < count; ++a) {
     for (int b = a + 1; b < count; ++b) {
@@ -369,8 +367,8 @@ std::string MeetingWords(int count, int heard) {
       if (columns.empty()) continue;
       std::vector<std::string> xs;
       for (int c : columns) xs.push_back(N(ColumnX(c, TracedScaleX())));
-      const std::string first = NameOf(a, true, heard);
-      const std::string second = NameOf(b, true, heard);
+      const std::string first = NameOf(a, true);
+      const std::string second = NameOf(b, true);
       words += phrase::kItems;
       if (static_cast<int>(xs.size()) > kPlacesListed) {
         words += Fill(phrase::kGraphsMeetCount,
@@ -383,27 +381,23 @@ std::string MeetingWords(int count, int heard) {
   return words;
 }
 
-// The formulas and their graphs; heard: the slot whose name the listener just heard (-1: none).
-std::string FormulaWords(int count, int heard) {
+// The formulas and their graphs.
+std::string FormulaWords(int count) {
   const bool oneByOne = count <= kFormulasNamedOneByOne;
-  const bool alone = count == 1 && heard == 0;
-  std::string words = oneByOne ? "" : Fill(phrase::kManyFormulas, {std::to_string(count),
-                                                                 NameOf(0, true, 0)}) + " ";
+  // The prompt without its "=" stands for the formulas of a long list: "5 F(x): x^2; ...".
+  const std::string prompt(kFormulaPrompt, sizeof kFormulaPrompt - 2);
+  std::string words =
+      oneByOne ? "" : Fill(phrase::kManyFormulas, {std::to_string(count), prompt}) + " ";
   for (int f = 0; f < count; ++f) {
     if (f > 0) words += phrase::kItems;
-    if (!alone) words += NameOf(f, oneByOne, heard);
-    if (f < TracedGraphCount()) words += (alone ? "" : phrase::kColon) + SummaryWords(f, false);
+    words += NameOf(f, oneByOne);
+    if (f < TracedGraphCount()) words += phrase::kColon + SummaryWords(f, false);
   }
   // Where graphs meet is said while each is named one by one.
-  if (oneByOne) words += MeetingWords(std::min(count, TracedGraphCount()), heard);
+  if (oneByOne) words += MeetingWords(std::min(count, TracedGraphCount()));
   return words;
 }
 
-std::string Described(int heard) {
-  const int count = DrawnFormulaCount();
-  if (count == 0) return ScalesWords();
-  return FormulaWords(count, heard) + phrase::kSentence + ScalesWords();
-}
 
 // ---- The walk -----------------------------------------------------------------------------
 
@@ -493,10 +487,10 @@ std::string Step(const WalkPosition& at, bool named, bool bare) {
 
 }  // namespace
 
-std::string DescribePlot() { return Described(-1); }
-
-std::string DescribePlotAfterEntry() {
-  return Described(DrawnFormulaCount() > 0 ? g_lastFormula : -1);
+std::string DescribePlot() {
+  const int count = DrawnFormulaCount();
+  if (count == 0) return ScalesWords();
+  return FormulaWords(count) + phrase::kSentence + ScalesWords();
 }
 
 std::string FullDescriptionWords(int graph) {

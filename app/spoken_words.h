@@ -132,9 +132,6 @@ constexpr int kFormulasNamedOneByOne = 3;
 constexpr int kPlacesListed = 3;
 constexpr int kMostWords = 40;
 std::string DescribePlot();
-// After "OK": the same, but for the formula just entered, whose name the listener has heard from
-// the box (it is said as "F(x)" alone when other formulas come before it).
-std::string DescribePlotAfterEntry();
 // The chosen graph's full description: everything its summary leaves out (every turn and place,
 // its lowest and highest, every stretch without dots), with its formula and no period cut.
 std::string FullDescriptionWords(int graph);

@@ -100,13 +100,6 @@ void CAccessiblePart::Announce() {
                           link.widget->accessibleDescription());
 }
 
-void CAccessiblePart::Announce(const char* description) {
-  const WndLink& link = WndAccess::Link(*this);
-  if (link.widget == nullptr || link.dialog == nullptr) return;
-  AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, link.widget->accessibleName(),
-                          FromLatin1(description));
-}
-
 void CAccessiblePart::Say(const char* words) {
   const WndLink& link = WndAccess::Link(*this);
   if (link.widget == nullptr || link.dialog == nullptr) return;

@@ -43,8 +43,6 @@ class CAccessiblePart : public CWnd {
   // Says the part's name and description once, now, to a screen reader, whatever has the focus
   // (a description change alone is heard only on the object that has the focus).
   void Announce();
-  // The same with these words in place of the description (which stays as it is).
-  void Announce(const char* description);
   // Says words once, now, to a screen reader; the newest cuts off the one before, and the same
   // words twice are said twice. While the part has the keyboard focus they become its
   // description, said as a change of the part itself with nothing in front (until

@@ -150,8 +150,6 @@ int CWnd::GetWindowText(char* buffer, int maxCount) const {
 
 void CWnd::GetWindowText(CString& text) const { text = ToLatin1(TextOf(*link_)).c_str(); }
 
-bool CWnd::HasFocus() const { return link_->widget != nullptr && link_->widget->hasFocus(); }
-
 void CWnd::SetWindowText(const char* text) {
   QWidget* widget = link_->widget;
   if (widget == nullptr) return;

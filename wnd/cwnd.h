@@ -105,8 +105,6 @@ class CWnd : public CCmdTarget {
   // a drop-down list gives its selected item's text. Returns the number of characters copied.
   int GetWindowText(char* buffer, int maxCount) const;
   void GetWindowText(CString& text) const;
-  // Whether the window has the keyboard focus.
-  bool HasFocus() const;
   // Replaces the text; an edit box sends EN_CHANGE before this returns, also when the text is
   // the same as before. A drop-down list keeps its selection.
   void SetWindowText(const char* text);

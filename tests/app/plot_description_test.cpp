@@ -235,23 +235,6 @@ TEST(GraphWords, ShortAtEveryScale) {
   ForgetTraces();
 }
 
-// After "OK" from the formula box, whose new text the listener has just heard, the formula
-// entered is not named again: alone, its summary only; after others, by the prompt alone.
-TEST(GraphWords, TheFormulaEnteredIsHeardOnce) {
-  Painted({"x^2"}, 1, 1);
-  EXPECT_EQ(DescribePlotAfterEntry(),
-            "symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0. "
-            "Mashtab X 1 cm, Mashtab Y 1 cm");
-  Painted({"x^2", "x+2"}, 1, 1);
-  const std::string said = DescribePlotAfterEntry();
-  EXPECT_EQ(said.rfind("F(x)=x^2: symmetric about the y axis", 0), 0u) << said;
-  EXPECT_NE(said.find("; F(x): a straight line rising 1"), std::string::npos) << said;
-  EXPECT_NE(said.find("; F(x)=x^2 and F(x) meet at x -1 and 2."), std::string::npos) << said;
-  EXPECT_EQ(said.find("F(x)=x+2"), std::string::npos) << said;
-  ResetFormulaListState();
-  ForgetTraces();
-}
-
 // The full description says what the summary leaves out: every turn of a repeating graph, its
 // real lowest and highest, every crossing.
 TEST(GraphWords, TheFullDescriptionSaysEverything) {

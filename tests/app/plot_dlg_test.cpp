@@ -127,6 +127,25 @@ TEST_F(PlotDialogTest, EnterInTheBoxActsAsOk) {
   });
 }
 
+// "OK" writes the box's text anew; a screen reader hears of it only where that changes the text
+// (blanks removed), so that a formula typed without blanks is heard once, in the description.
+TEST_F(PlotDialogTest, OkTellsAScreenReaderOfTheBoxOnlyWhenItsTextChanges) {
+  Run([](CPlotDlg& d) {
+    for (const char* typed : {"x^2", " x ^ 2"}) {
+      SCOPED_TRACE(typed);
+      ClickAndPaint(d, IDC_PROMPT);
+      TypeFormula(d, typed);
+      wndtest::Ear ear;
+      wndtest::PressKey(d, Key::kEnter);
+      wndtest::ProcessEvents();
+      EXPECT_EQ(TextOf(d.m_editFormula), "F(x)=x^2");
+      EXPECT_EQ(ear.TextChangesOf(d.m_editFormula), typed[0] == ' ' ? 1 : 0);
+      ASSERT_FALSE(ear.Announcements().empty());
+      EXPECT_EQ(ear.Announcements().back().rfind("Grafik F(x)=x^2: ", 0), 0u);
+    }
+  });
+}
+
 TEST_F(PlotDialogTest, TypingRightAfterEnterExtendsTheFormula) {
   Run([](CPlotDlg& d) {
     TypeFormula(d, "|x|-1");

@@ -148,9 +148,9 @@ TEST_F(PlotWalkTest, GraphsAndPlaces) {
   });
 }
 
-// Enter in the formula box, whose new text the listener hears, announces the summary without the
-// formula again (OK clicked names it); F6 names the formula and the places where the crosshair
-// lands; D says the chosen graph's full description and F1 the keys.
+// Enter in the formula box announces the summary with its formula, which is heard there only
+// (the box's text, unchanged by OK, is not written anew); F6 names the formula and the places
+// where the crosshair lands; D says the chosen graph's full description and F1 the keys.
 TEST_F(PlotWalkTest, F6NamesItsPlaceAndKeysSayMore) {
   Run([](CPlotDlg& d) {
     wndtest::Ear ear;
@@ -159,10 +159,8 @@ TEST_F(PlotWalkTest, F6NamesItsPlaceAndKeysSayMore) {
     wndtest::ProcessEvents();
     ASSERT_FALSE(ear.Announcements().empty());
     EXPECT_EQ(ear.Announcements().back(),
-              "Grafik symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0. "
-              "Mashtab X 1 cm, Mashtab Y 1 cm");
-    ClickAndPaint(d, IDC_PLOT);
-    EXPECT_EQ(ear.Announcements().back().rfind("Grafik F(x)=x^2: symmetric", 0), 0u);
+              "Grafik F(x)=x^2: symmetric about the y axis, from x -2.15 to 2.15, touches the x "
+              "axis at 0. Mashtab X 1 cm, Mashtab Y 1 cm");
     wndtest::PressKey(d, Key::kF6);
     wndtest::ProcessEvents();
     ASSERT_FALSE(ear.DescriptionsOf(d.m_plotPart).empty());

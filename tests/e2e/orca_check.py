@@ -130,17 +130,15 @@ class Session:
 
 
 # What the plot's description says of each graph at the scales it is drawn in.
-# Each summary without its formula, which is named in front of it, or not at all after Enter in
-# the formula box (Orca has just read the box's new text).
+# Each summary without its formula, which is named in front of it.
 PARABOLA_X1_Y1 = "symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0"
 PARABOLA_Y2 = "symmetric about the y axis, from x -1.51 to 1.51, touches the x axis at 0"
 SINE_X1 = ("symmetric about the origin, repeats every 6.28, a high of 0.99 at x 1.56, a low of "
            "-0.99 at x 4.71, crosses the x axis at 0 and 3.15")
 SINE_X2 = ("symmetric about the origin, a low of -0.99 at x -1.57, a high of 0.99 at x 1.57, "
            "crosses the x axis at -3.14, 0 and 3.14")
-# Where the two graphs meet, said after both; after Enter in the box, sinx is "F(x)".
+# Where the two graphs meet, said after both.
 MEET = "F(x)=x^2 and F(x)=sinx meet at x 0 and 0.87"
-MEET_ENTERED = "F(x)=x^2 and F(x) meet at x 0 and 0.87"
 # HELP's caption and lines, as shown, top to bottom.
 HELP_TEXT = " ".join(HELP_READING_ORDER)
 LABEL_LINE = "Mutqagreq F(x)-@ Mashtab"
@@ -162,7 +160,6 @@ SAYS = {
     "dialog":        (["{0}."],                              ["{0}"]),
     "notification":  (["notification {0}.", "{1}."],         ["notification", "{0} {1}"]),
     "readout":       (["notification {0}"],                  ["notification", "{0}"]),
-    "box text":      (["{0}"],                               []),
     "box left":      (["Text unselected."],                  []),
 }
 ORCA_VERSIONS = (43, 48)
@@ -232,7 +229,8 @@ def run(session):
     keys("Tab to OK", ["Tab"], key("tab") + button("OK"))
 
     # Two formulas, each typed behind the prompt and plotted with Enter; OK writes the box's
-    # text anew, which Orca 43 says.
+    # text anew, but the same text is not written again, so the formula is heard once, in the
+    # plot's description.
     keys("back to <", ["shift+Tab"], key("left shift") + button("<") + ["Veradardznum e F(x)="])
     keys("back into the formula box", ["shift+Tab"], key("left shift") + FORMULA_BOX)
     keys("to the end of the box", ["End"], ["Text unselected."])
@@ -240,8 +238,8 @@ def run(session):
          key("x") + key("left shift") + says("key ^") + key("2"))
     keys("Insert+KP_Begin with F(x)=x^2 in the box", ["Insert+KP_Begin"],
          says("Orca's key") + [MAIN_DIALOG, "Mutqagreq F(x) text.", "F(x)=x^2."])
-    keys("Enter", ["Return"], key("return") + says("box text", "F(x)=x^2") +
-         plot_said(PARABOLA_X1_Y1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
+    keys("Enter", ["Return"], key("return") +
+         plot_said("F(x)=x^2: " + PARABOLA_X1_Y1 + ". Mashtab X 1 cm, Mashtab Y 1 cm"))
     # "<" puts the bare prompt back (nothing deleted is echoed: how Orca batches deletions
     # depends on its timing).
     keys("Tab to <", ["Tab"], key("tab") + button("<") + ["Veradardznum e F(x)="])
@@ -249,8 +247,8 @@ def run(session):
     keys("back into the formula box", ["shift+Tab"], key("left shift") + FORMULA_BOX)
     keys("to the end of the box", ["End"], ["Text unselected."])
     keys("sinx typed", ["s", "i", "n", "x"], key("s") + key("i") + key("n") + key("x"))
-    keys("Enter", ["Return"], key("return") + says("box text", "F(x)=sinx") + plot_said(
-        "F(x)=x^2: " + PARABOLA_X1_Y1 + "; F(x): " + SINE_X1 + "; " + MEET_ENTERED +
+    keys("Enter", ["Return"], key("return") + plot_said(
+        "F(x)=x^2: " + PARABOLA_X1_Y1 + "; F(x)=sinx: " + SINE_X1 + "; " + MEET +
         ". Mashtab X 1 cm, Mashtab Y 1 cm"))
 
     # The x scale: Down on the closed list says the new item; Enter plots in the new scale.

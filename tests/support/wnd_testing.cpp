@@ -425,13 +425,20 @@ void Hear(QAccessibleEvent* event) {
   QObject* object = event->object();
   if (g_heard == nullptr || object == nullptr) return;
   auto* widget = qobject_cast<QWidget*>(object);
-  if (event->type() == QAccessible::DescriptionChanged && widget != nullptr) {
-    g_heard->push_back({false, widget, ToLatin1(widget->accessibleDescription())});
+  const QAccessible::Event type = event->type();
+  if (type == QAccessible::DescriptionChanged && widget != nullptr) {
+    g_heard->push_back(
+        {Ear::Heard::Kind::kDescription, widget, ToLatin1(widget->accessibleDescription())});
+  } else if ((type == QAccessible::TextUpdated || type == QAccessible::TextInserted ||
+              type == QAccessible::TextRemoved) && widget != nullptr) {
+    g_heard->push_back({Ear::Heard::Kind::kText, widget, ""});
   } else if (event->type() == QAccessible::ObjectShow && IsAnnouncer(object)) {
     QString words = widget->accessibleName();
     if (!widget->accessibleDescription().isEmpty()) words += u' ' + widget->accessibleDescription();
     // The announcer also shows once as it is made, before it has words: nothing to hear.
-    if (!words.isEmpty()) g_heard->push_back({true, nullptr, ToLatin1(words)});
+    if (!words.isEmpty()) {
+      g_heard->push_back({Ear::Heard::Kind::kAnnouncement, nullptr, ToLatin1(words)});
+    }
   }
 }
 
@@ -462,7 +469,7 @@ std::vector<std::string> Ear::DescriptionsOf(const CWnd& window) const {
   std::vector<std::string> found;
   const QWidget* widget = WndAccess::Link(window).widget.data();
   for (const Heard& one : *g_heard) {
-    if (!one.announced && one.about == widget) found.push_back(one.words);
+    if (one.kind == Heard::Kind::kDescription && one.about == widget) found.push_back(one.words);
   }
   return found;
 }
@@ -470,9 +477,18 @@ std::vector<std::string> Ear::DescriptionsOf(const CWnd& window) const {
 std::vector<std::string> Ear::Announcements() const {
   std::vector<std::string> found;
   for (const Heard& one : *g_heard) {
-    if (one.announced) found.push_back(one.words);
+    if (one.kind == Heard::Kind::kAnnouncement) found.push_back(one.words);
   }
   return found;
+}
+
+int Ear::TextChangesOf(const CWnd& window) const {
+  const QWidget* widget = WndAccess::Link(window).widget.data();
+  int changes = 0;
+  for (const Heard& one : *g_heard) {
+    if (one.kind == Heard::Kind::kText && one.about == widget) ++changes;
+  }
+  return changes;
 }
 
 }  // namespace wndtest

@@ -136,14 +136,15 @@ ShownCursorInfo ShownCursor(const CDialog& dialog);
 
 // What a screen reader is told while an Ear exists: the toolkit's accessibility is switched on
 // and its events are kept here instead of going to a bus. Heard in order: every description
-// change, with the description as it stands when the event goes out, and every announcement
-// (CAccessiblePart::Announce, Say, a readout's text), with its name and text. One at a time;
-// the toolkit's accessibility is off again after it.
+// change, with the description as it stands when the event goes out, every announcement
+// (CAccessiblePart::Announce, Say, a readout's text), with its name and text, and every change
+// of a control's text (which a screen reader reads out). One at a time; the toolkit's
+// accessibility is off again after it.
 class Ear {
  public:
   struct Heard {
-    bool announced;     // an announcement; otherwise a description change
-    const void* about;  // the widget whose description changed; null for an announcement
+    enum class Kind { kDescription, kAnnouncement, kText } kind;
+    const void* about;  // the widget whose description or text changed; null for an announcement
     std::string words;  // Latin-1: the new description, or the name and text, one space between
   };
   Ear();
@@ -154,6 +155,8 @@ class Ear {
   std::vector<std::string> DescriptionsOf(const CWnd& window) const;
   // Every announcement's words, in order.
   std::vector<std::string> Announcements() const;
+  // How many times window's text was said to change.
+  int TextChangesOf(const CWnd& window) const;
 };
 
 }  // namespace wndtest

@@ -176,7 +176,13 @@ EditBoxWidget::EditBoxWidget(CDialog& dialog, int id, QWidget* parent)
 
 void EditBoxWidget::SetTextAndNotify(const QString& text) {
   settingText_ = true;
-  setText(text);
+  // The same text again is not written: Qt would tell a screen reader that the whole text was
+  // replaced, which it then reads out, although nothing a user can see has changed.
+  if (text != this->text()) {
+    setText(text);
+  } else {
+    deselect();
+  }
   // The caret goes to the end, where a user goes on typing: after "OK" or "<", what is typed
   // next extends the formula instead of landing in front of the prompt.
   setCursorPosition(static_cast<int>(text.size()));
