@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/plot_braille.h"
 #include "app/plot_keys.h"
 #include "app/plot_sound.h"
 #include "plot/graph_walk.h"
@@ -47,6 +48,8 @@ class CPlotDlg : public CDialog {
   bool m_bSound;
   // The words the plot said last to a screen reader.
   std::string m_lastWords;
+  // The walk's graph on a braille display.
+  PlotBraille m_braille;
 
  protected:
   const MessageMap* GetMessageMap() const override;
@@ -69,6 +72,7 @@ class CPlotDlg : public CDialog {
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnPlotSetFocus();
   void OnPlotKillFocus();
+  void OnPlotCaretSet();
   void OnSoundEvent(UINT event, LPARAM sound);
 
  private:

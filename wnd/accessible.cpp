@@ -6,6 +6,7 @@
 
 #include "wnd/qt/accessible_interfaces.h"
 #include "wnd/qt/announce.h"
+#include "wnd/qt/braille_line_widget.h"
 #include "wnd/qt/control_widgets.h"
 #include "wnd/qt/dialog_widget.h"
 #include "wnd/qt/latin1.h"
@@ -90,7 +91,10 @@ void CAccessiblePart::Announce() {
 void CAccessiblePart::Say(const char* words) {
   const WndLink& link = WndAccess::Link(*this);
   if (link.widget == nullptr || link.dialog == nullptr) return;
-  if (link.widget->hasFocus() && SayAsDescription(link.widget, FromLatin1(words))) return;
+  // A screen reader that shows the braille line presents it, not the part.
+  BrailleLineWidget* line = BrailleLineWidget::Of(link.widget);
+  QWidget* speaker = line != nullptr && line->Presented() ? line : link.widget.data();
+  if (link.widget->hasFocus() && SayAsDescription(speaker, FromLatin1(words))) return;
   AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, FromLatin1(words), QString());
 }
 
@@ -120,4 +124,19 @@ void CAccessiblePart::ReturnFocus() {
 BOOL CAccessiblePart::HasFocus() const {
   const AccessiblePartWidget* part = PartWidget(*this);
   return part != nullptr && part->hasFocus() ? TRUE : FALSE;
+}
+
+void CAccessiblePart::ShowBrailleLine(const unsigned char* cells, int count, int caret) {
+  const WndLink& link = WndAccess::Link(*this);
+  AccessiblePartWidget* part = PartWidget(*this);
+  if (part == nullptr || link.dialog == nullptr || count < 0) return;
+  BrailleLineWidget* line = BrailleLineWidget::Of(part);
+  if (line == nullptr) line = new BrailleLineWidget(part, *link.dialog, part->FocusId());
+  line->Show(cells, count, caret);
+}
+
+int CAccessiblePart::RequestedCell() const {
+  const AccessiblePartWidget* part = PartWidget(*this);
+  const BrailleLineWidget* line = part != nullptr ? BrailleLineWidget::Of(part) : nullptr;
+  return line != nullptr ? line->RequestedCaret() : 0;
 }
