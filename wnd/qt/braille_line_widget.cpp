@@ -159,7 +159,10 @@ bool BrailleLineWidget::eventFilter(QObject* watched, QEvent* event) {
 // Once the key or message being handled is done: its words are out first, and the line and its
 // caret follow, once however often it changed.
 void BrailleLineWidget::SchedulePresent() {
-  if (scheduled_ || parentWidget() == nullptr || !parentWidget()->hasFocus()) return;
+  if (scheduled_ || !QAccessible::isActive() || parentWidget() == nullptr ||
+      !parentWidget()->hasFocus()) {
+    return;
+  }
   scheduled_ = true;
   QMetaObject::invokeMethod(this, [this] { Present(); }, Qt::QueuedConnection);
 }
