@@ -127,7 +127,10 @@ BrailleLineWidget::BrailleLineWidget(QWidget* part, CDialog& dialog, int id)
 }
 
 BrailleLineWidget* BrailleLineWidget::Of(const QWidget* part) {
-  return part->findChild<BrailleLineWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QObject* child : part->children()) {
+    if (auto* line = dynamic_cast<BrailleLineWidget*>(child)) return line;
+  }
+  return nullptr;
 }
 
 void BrailleLineWidget::Show(const unsigned char* cells, int count, int caret) {
