@@ -19,9 +19,11 @@ class PlotBrailleTest : public PlotDialogTest {
  protected:
   void TearDown() override { ForgetTraces(); }
 
-  static void Enter(CPlotDlg& d, const char* formula) {
+  // Plots formula, the graphs-th, and waits for the paint that draws it.
+  static void Enter(CPlotDlg& d, const char* formula, int graphs = 1) {
     TypeFormula(d, formula);
     ClickAndPaint(d, IDC_PLOT);
+    ASSERT_TRUE(wndtest::ProcessEventsUntil([graphs] { return TracedGraphCount() == graphs; }));
   }
   // What the walk's keys say on arriving at column from its left neighbour.
   static std::string KeyWordsAt(CPlotDlg& d, int column) {
@@ -78,7 +80,7 @@ TEST_F(PlotBrailleTest, NextGraphsLineAndNoRoutingOutsideThePlot) {
   Run([](CPlotDlg& d) {
     Enter(d, "x^2");
     wndtest::ClickControl(d, IDC_PROMPT);
-    Enter(d, "sinx");
+    Enter(d, "sinx", 2);
     wndtest::PressKey(d, Key::kF6);
     wndtest::PressKey(d, Key::kEnd);
     wndtest::PressKey(d, Key::kDown);
