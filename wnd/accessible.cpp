@@ -91,10 +91,13 @@ void CAccessiblePart::Announce() {
 void CAccessiblePart::Say(const char* words) {
   const WndLink& link = WndAccess::Link(*this);
   if (link.widget == nullptr || link.dialog == nullptr) return;
-  // A screen reader that shows the braille line presents it, not the part.
+  // Once told of the braille line, Orca 43 presents the line (and speaks only its changes),
+  // Orca 48 still the part: the words go out as both's, and each speaks them once.
   BrailleLineWidget* line = BrailleLineWidget::Of(link.widget);
-  QWidget* speaker = line != nullptr && line->Presented() ? line : link.widget.data();
-  if (link.widget->hasFocus() && SayAsDescription(speaker, FromLatin1(words))) return;
+  if (link.widget->hasFocus() && line != nullptr && line->Presented()) {
+    SayAsDescription(line, FromLatin1(words));
+  }
+  if (link.widget->hasFocus() && SayAsDescription(link.widget, FromLatin1(words))) return;
   AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, FromLatin1(words), QString());
 }
 

@@ -349,32 +349,27 @@ class Session:
 
     def walk(self, steps):
         """F6 from the focused y list into the plot, then each key of steps: every step is a
-        change of the description of the plot's braille line (its one child, a paragraph, which
-        a screen reader presents once told of it) whose event brings the step's words, a repeat
-        too (whose words then end in a space); Esc gives the focus back to the list."""
+        change of the plot's own description whose event brings the step's words, a repeat too
+        (whose words then end in a space); Esc gives the focus back to the list."""
         mark = len(self.events.seen)
         self.driver.keys("F6")
         wait_until("focus on the plot after F6", lambda: any(
             e.detail1 for e in self.events.since(mark, "object:state-changed:focused", self.plot)))
-        line = wait_until("the plot's braille line told after F6", lambda: next(
-            (e.source for e in self.events.since(mark, "object:text-changed:insert")
-             if e.source.getRoleName() == "paragraph"), None))
-        check(line.parent == self.plot, "the braille line is the plot's child")
         changes = "object:property-change:accessible-description"
         for key, wanted in steps:
             mark = len(self.events.seen)
             self.driver.keys(key)
             # Without a sound server, the first step's sound finds no output, which is said too.
             def step_said():
-                said = [e.any_data for e in self.events.since(mark, changes, line)]
+                said = [e.any_data for e in self.events.since(mark, changes, self.plot)]
                 return [w for w in said if not str(w).startswith("no sound output")] or None
             said = wait_until(f"the plot's description changing to {wanted!r} on {key}",
                               step_said)
             check(said == [wanted], f"{key} in the plot: description changes {said!r}, "
                                     f"expected {[wanted]!r}")
-            line.clear_cache()
-            check(line.description == wanted,
-                  f"{key} in the plot: it reads {line.description!r}")
+            self.plot.clear_cache()
+            check(self.plot.description == wanted,
+                  f"{key} in the plot: it reads {self.plot.description!r}")
             announced = self.events.announced(mark)
             check(not announced, f"{key} in the plot announced {announced!r} as well")
         mark = len(self.events.seen)

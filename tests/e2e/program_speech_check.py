@@ -1,9 +1,8 @@
 #!/usr/bin/python3
 """What the program says about its sound, read on the accessibility bus as a screen reader hears
-it: while the plot has the focus, a change of the description of the plot (or of its braille
-line, once a screen reader was told of it) brings the words in its event; any other time, the
-dialog's announcer, an object of the notification role whose name is the words, reports being
-shown.
+it: while the plot has the focus, a change of the plot's own description brings the words in its
+event; any other time, the dialog's announcer, an object of the notification role whose name is
+the words, reports being shown.
 
   none:     no sound server. F6 into the plot of x^2 and keys that would make sound (Right, H,
             Right, Space): "no sound output" is said once, and every step still says its value.
@@ -42,9 +41,7 @@ class Announcements:
 
     def on_description(self, event):
         try:
-            # The plot, or its braille line once a screen reader was told of it.
-            if isinstance(event.any_data, str) and \
-                    event.source.getRoleName() in ("chart", "paragraph"):
+            if isinstance(event.any_data, str) and event.source.getRoleName() == "chart":
                 self.said.append(event.any_data)
         except Exception:  # an object gone meanwhile says nothing
             pass
