@@ -16,7 +16,6 @@ import socket
 import subprocess
 import sys
 import threading
-import time
 
 from orca_check import TIMEOUT, Failure, OrcaLog, start_orca, stop, xdotool
 
