@@ -55,6 +55,7 @@ const MessageMap* CPlotDlg::GetMessageMap() const {
       MessageEntry(WM_KEYDOWN, &CPlotDlg::OnKeyDown),
       CommandEntry(PN_SETFOCUS, IDC_GRAPH, &CPlotDlg::OnPlotSetFocus),
       CommandEntry(PN_KILLFOCUS, IDC_GRAPH, &CPlotDlg::OnPlotKillFocus),
+      CommandEntry(PN_CARETSET, IDC_GRAPH, &CPlotDlg::OnPlotCaretSet),
       MessageEntry(WM_SOUNDEVENT, &CPlotDlg::OnSoundEvent),
   };
   static const MessageMap map = {CDialog::GetThisMessageMap(), entries,
@@ -118,6 +119,7 @@ void CPlotDlg::OnPaint() {
   CRect client;
   GetClientRect(&client);
   PaintPlot(*m_pDC, client);
+  m_braille.Forget();
   // Listeners hear of a new description only: "OK", "Reset" or a new scale. After "OK" and
   // "Reset" it is said aloud, whatever has the focus.
   DescribePlotPart();
@@ -420,4 +422,14 @@ void CPlotDlg::ShowWalk() {
   GetClientRect(&client);
   ReadoutShowAt(*this, m_pDC, WalkAimPoint(trace, m_walk.column, TracedScaleY(), client));
   m_readoutPart.SetText(ReadoutOnScreen(), false);
+  m_braille.Show(m_plotPart, m_walk, client);
+}
+
+// A routing key on a cell of the braille line: the crosshair goes to the cell's middle column
+// and says the step, as an arrow key would (a sweep stops first, as at a key).
+void CPlotDlg::OnPlotCaretSet() {
+  if (!m_walking) return;
+  if (m_sound->Sweeping()) m_sound->StopSweep();
+  ArriveAt(PlotBraille::ColumnOfCell(m_plotPart.RequestedCell()), m_walk.graph,
+           ArrivalWords::kStep, true, m_walk.column);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/plot_braille.h"
 #include "app/plot_keys.h"
 #include "app/plot_sound.h"
 #include "plot/graph_walk.h"
@@ -53,6 +54,8 @@ class CPlotDlg : public CDialog {
   bool m_typingX;
   std::string m_typedX;
   UINT m_lastKey = 0;  // the key being handled
+  // The walk's graph on a braille display.
+  PlotBraille m_braille;
 
  protected:
   const MessageMap* GetMessageMap() const override;
@@ -75,6 +78,7 @@ class CPlotDlg : public CDialog {
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void OnPlotSetFocus();
   void OnPlotKillFocus();
+  void OnPlotCaretSet();
   void OnSoundEvent(UINT event, LPARAM sound);
 
  private:

@@ -1,4 +1,5 @@
-// The full paint with a full formula list, and one pointer move with the crosshair active.
+// The full paint with a full formula list, one pointer move with the crosshair active, and the
+// paint of one graph beside the braille line made of it.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -6,7 +7,9 @@
 #include "bench/paint_bench.h"
 #include "wnd/cdc.h"
 #include "formulas/formula_list.h"
+#include "plot/braille_line.h"
 #include "plot/coordinate_readout.h"
+#include "plot/graph_trace.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_painter.h"
 #include "tests/support/memory_dc.h"
@@ -52,6 +55,29 @@ void BM_PointerMove(benchmark::State& state) {
   ReadoutLButtonUp(host, &dc, points[next]);
 }
 BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The paint of the one graph whose braille line the next benchmark makes: 464 evaluations.
+void BM_OneGraphPaint(benchmark::State& state) {
+  StorePaintFormulas(1);
+  CMemoryDC dc(kClient.right, kClient.bottom);
+  for (auto _ : state) {
+    PaintPlot(dc, kClient);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_OneGraphPaint)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The braille line of that graph, made once after each paint (a step only moves its cursor).
+void BM_BrailleLine(benchmark::State& state) {
+  StorePaintFormulas(1);
+  CMemoryDC dc(kClient.right, kClient.bottom);
+  PaintPlot(dc, kClient);
+  for (auto _ : state) {
+    BrailleLine line = BrailleLineOf(&TraceOf(0), kClient, TracedScaleY());
+    benchmark::DoNotOptimize(line);
+  }
+}
+BENCHMARK(BM_BrailleLine)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 

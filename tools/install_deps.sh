@@ -12,6 +12,7 @@ test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-de
   groff-base mandoc
   at-spi2-core python3-pyatspi dbus
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
+  brltty python3-brlapi
   pulseaudio pulseaudio-utils)
 
 case "${1:-run}" in

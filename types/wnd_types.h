@@ -86,6 +86,8 @@ constexpr UINT EN_CHANGE = 0x0300;
 // its dialog when it gains and loses it.
 constexpr UINT PN_SETFOCUS = 0x0100;
 constexpr UINT PN_KILLFOCUS = 0x0200;
+// A screen reader set the caret of the part's braille line (CAccessiblePart::ShowBrailleLine).
+constexpr UINT PN_CARETSET = 0x0400;
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
 // Key-state flags of the mouse messages.

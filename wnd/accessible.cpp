@@ -6,6 +6,7 @@
 
 #include "wnd/qt/accessible_interfaces.h"
 #include "wnd/qt/announce.h"
+#include "wnd/qt/braille_line_widget.h"
 #include "wnd/qt/control_widgets.h"
 #include "wnd/qt/dialog_widget.h"
 #include "wnd/qt/latin1.h"
@@ -103,6 +104,12 @@ void CAccessiblePart::Announce() {
 void CAccessiblePart::Say(const char* words) {
   const WndLink& link = WndAccess::Link(*this);
   if (link.widget == nullptr || link.dialog == nullptr) return;
+  // Once told of the braille line, Orca 43 presents the line (and speaks only its changes),
+  // Orca 48 still the part: the words go out as both's, and each speaks them once.
+  BrailleLineWidget* line = BrailleLineWidget::Of(link.widget);
+  if (link.widget->hasFocus() && line != nullptr && line->Presented()) {
+    SayAsDescription(line, FromLatin1(words));
+  }
   if (link.widget->hasFocus() && SayAsDescription(link.widget, FromLatin1(words))) return;
   AnnounceToScreenReaders(WndAccess::State(*link.dialog).widget, FromLatin1(words), QString());
 }
@@ -133,4 +140,19 @@ void CAccessiblePart::ReturnFocus() {
 BOOL CAccessiblePart::HasFocus() const {
   const AccessiblePartWidget* part = PartWidget(*this);
   return part != nullptr && part->hasFocus() ? TRUE : FALSE;
+}
+
+void CAccessiblePart::ShowBrailleLine(const unsigned char* cells, int count, int caret) {
+  const WndLink& link = WndAccess::Link(*this);
+  AccessiblePartWidget* part = PartWidget(*this);
+  if (part == nullptr || link.dialog == nullptr || count < 0) return;
+  BrailleLineWidget* line = BrailleLineWidget::Of(part);
+  if (line == nullptr) line = new BrailleLineWidget(part, *link.dialog, part->FocusId());
+  line->Show(cells, count, caret);
+}
+
+int CAccessiblePart::RequestedCell() const {
+  const AccessiblePartWidget* part = PartWidget(*this);
+  const BrailleLineWidget* line = part != nullptr ? BrailleLineWidget::Of(part) : nullptr;
+  return line != nullptr ? line->RequestedCaret() : 0;
 }

@@ -59,4 +59,15 @@ class CAccessiblePart : public CWnd {
   void SetFocus();
   void ReturnFocus();
   BOOL HasFocus() const;
+
+  // A line of braille cells that a braille display shows while the part has the focus (after
+  // EnableFocus): count cells, each one's dots as in the Unicode braille patterns (bit 0 dot 1
+  // ... bit 7 dot 8), with the display's cursor on cell caret. A screen reader sees it as the
+  // part's one child, a read-only line of text whose caret is the cursor; words said in the part
+  // (Say) go out as that line's own once a screen reader was told of it. When the screen reader
+  // sets the caret (a routing key pressed on a cell), the dialog is told WM_COMMAND with the
+  // part's id and PN_CARETSET, and RequestedCell gives the cell (0 to count - 1); the cursor
+  // moves when the dialog shows the line again.
+  void ShowBrailleLine(const unsigned char* cells, int count, int caret);
+  int RequestedCell() const;
 };

@@ -491,4 +491,34 @@ int Ear::TextChangesOf(const CWnd& window) const {
   return changes;
 }
 
+namespace {
+
+// The text interface of the part's braille line, or null.
+QAccessibleTextInterface* BrailleTextOf(const CWnd& part) {
+  QWidget* widget = WndAccess::Link(part).widget.data();
+  QAccessibleInterface* object =
+      widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  if (object == nullptr) return nullptr;
+  for (int i = 0; i < object->childCount(); ++i) {
+    QAccessibleInterface* child = object->child(i);
+    if (child != nullptr && child->role() == QAccessible::Paragraph) return child->textInterface();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BrailleShown BrailleOf(const CWnd& part) {
+  BrailleShown shown;
+  if (QAccessibleTextInterface* text = BrailleTextOf(part)) {
+    shown.text = text->text(0, text->characterCount()).toStdString();
+    shown.caret = text->cursorPosition();
+  }
+  return shown;
+}
+
+void SetBrailleCaret(const CWnd& part, int offset) {
+  if (QAccessibleTextInterface* text = BrailleTextOf(part)) text->setCursorPosition(offset);
+}
+
 }  // namespace wndtest

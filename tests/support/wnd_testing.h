@@ -134,6 +134,16 @@ struct ShownCursorInfo {
 };
 ShownCursorInfo ShownCursor(const CDialog& dialog);
 
+// The braille line of a part (CAccessiblePart::ShowBrailleLine) as a screen reader reads it
+// through the part's child: its text in UTF-8 and its caret (empty and -1 without a line).
+struct BrailleShown {
+  std::string text;
+  int caret = -1;
+};
+BrailleShown BrailleOf(const CWnd& part);
+// Sets the line's caret as a screen reader does at a routing key.
+void SetBrailleCaret(const CWnd& part, int offset);
+
 // What a screen reader is told while an Ear exists: the toolkit's accessibility is switched on
 // and its events are kept here instead of going to a bus. Heard in order: every description
 // change, with the description as it stands when the event goes out, every announcement

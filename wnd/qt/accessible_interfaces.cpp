@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "wnd/qt/announce.h"
+#include "wnd/qt/braille_line_widget.h"
 #include "wnd/qt/control_widgets.h"
 #include "wnd/qt/dialog_frame.h"
 #include "wnd/qt/edit_box_interface.h"
@@ -408,6 +409,7 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
     }
     return NewInterface<GraphicInterface>(part);
   }
+  if (QAccessibleInterface* line = BrailleLineInterface(widget)) return line;
   if (QAccessibleInterface* box = EditBoxInterface(widget)) return box;
   if (FrameAbove(widget) != nullptr) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -28,6 +28,7 @@ class AccessiblePartWidget : public QWidget {
   // the first control that takes Tab when that one is gone).
   void TakeFocus();
   void ReturnFocus();
+  int FocusId() const { return id_; }  // the id given to EnableFocus
 
  protected:
   void paintEvent(QPaintEvent*) override;  // the dialog's client image shows through

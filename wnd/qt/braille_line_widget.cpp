@@ -1,0 +1,190 @@
+#include "wnd/qt/braille_line_widget.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QEvent>
+
+#include "wnd/qt/announce.h"
+#include "wnd/qt/wnd_internal.h"
+
+namespace {
+
+// The first of the Unicode braille patterns: U+2800 plus a cell's dots is its character.
+constexpr char16_t kBlankCell = 0x2800;
+
+// The application's root on the accessibility bus, sent with every event (as the toolkit does).
+struct LineEventRoot {
+  QString service;
+  QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const LineEventRoot& root) {
+  argument.beginStructure();
+  argument << root.service << root.path;
+  argument.endStructure();
+  return argument;
+}
+const QDBusArgument& operator>>(const QDBusArgument& argument, LineEventRoot& root) {
+  argument.beginStructure();
+  argument >> root.service >> root.path;
+  argument.endStructure();
+  return argument;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(LineEventRoot)
+
+namespace {
+
+constexpr char kObjectPaths[] = "/org/a11y/atspi/accessible/";
+
+// A change of widget's text ("delete" or "insert", the whole of text), sent as the toolkit's
+// bridge sends one, on its connection to the accessibility bus.
+bool SendTextChange(QWidget* widget, const char* change, const QString& text) {
+  QDBusConnection bus(QStringLiteral("a11y"));
+  QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+  if (!bus.isConnected() || object == nullptr) return false;
+  static const QMetaType registered = qDBusRegisterMetaType<LineEventRoot>();
+  (void)registered;
+  const QString path = kObjectPaths + QString::number(QAccessible::uniqueId(object));
+  QDBusMessage signal = QDBusMessage::createSignal(
+      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("TextChanged"));
+  const LineEventRoot root{bus.baseService(),
+                           QDBusObjectPath(kObjectPaths + QStringLiteral("root"))};
+  signal << QString::fromLatin1(change) << 0 << static_cast<int>(text.size())
+         << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(root);
+  return bus.send(signal);
+}
+
+// The line as a screen reader reads it: a read-only paragraph without a name (a braille display
+// shows a name in front of the text), whose caret is the display's cursor and which says the
+// words said in its part as its description.
+class BrailleLineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit BrailleLineAccessible(BrailleLineWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Paragraph) {}
+
+  BrailleLineWidget* Line() const { return static_cast<BrailleLineWidget*>(widget()); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return QString();
+    if (t == QAccessible::Description) return DescriptionOf(widget());
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.focusable = true;
+    state.focused = widget()->parentWidget() != nullptr && widget()->parentWidget()->hasFocus();
+    return state;
+  }
+
+  QString text(int start, int end) const override {
+    const QString line = Line()->Line();
+    const int size = static_cast<int>(line.size());
+    start = qBound(0, start, size);
+    end = end < 0 ? size : qBound(start, end, size);  // -1: to the end
+    return line.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Line()->Line().size()); }
+  int cursorPosition() const override { return Line()->Caret(); }
+  void setCursorPosition(int position) override { Line()->RequestCaret(position); }
+  // Without a selection.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+};
+
+}  // namespace
+
+BrailleLineWidget::BrailleLineWidget(QWidget* part, CDialog& dialog, int id)
+    : QWidget(part), dialog_(&dialog), id_(id) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(part->rect());
+  part->installEventFilter(this);
+  show();
+}
+
+BrailleLineWidget* BrailleLineWidget::Of(const QWidget* part) {
+  for (QObject* child : part->children()) {
+    if (auto* line = dynamic_cast<BrailleLineWidget*>(child)) return line;
+  }
+  return nullptr;
+}
+
+void BrailleLineWidget::Show(const unsigned char* cells, int count, int caret) {
+  QString line(count, QChar(kBlankCell));
+  for (int i = 0; i < count; ++i) line[i] = QChar(static_cast<char16_t>(kBlankCell + cells[i]));
+  line_ = line;
+  caret_ = count > 0 ? qBound(0, caret, count - 1) : 0;
+  SchedulePresent();
+}
+
+void BrailleLineWidget::RequestCaret(int caret) {
+  const int count = static_cast<int>(line_.size());
+  if (count == 0) return;
+  // The cells past the last (a reader's end-of-line mark) stand for the last.
+  requested_ = qBound(0, caret, count - 1);
+  NotifyDialog(*dialog_, id_, PN_CARETSET);
+}
+
+bool BrailleLineWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    presented_ = false;
+  } else if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    setGeometry(parentWidget()->rect());
+  }
+  return false;
+}
+
+// Once the key or message being handled is done: its words are out first, and the line and its
+// caret follow, once however often it changed.
+void BrailleLineWidget::SchedulePresent() {
+  if (scheduled_ || !QAccessible::isActive() || parentWidget() == nullptr ||
+      !parentWidget()->hasFocus()) {
+    return;
+  }
+  scheduled_ = true;
+  QMetaObject::invokeMethod(this, [this] { Present(); }, Qt::QueuedConnection);
+}
+
+// Told as the whole line deleted and written anew, also when only the caret moved: a screen
+// reader then shows the line and its cursor without speaking a character of it, as it would
+// for a caret move made by an arrow key (Orca 43: its default script's onTextInserted); the
+// words of the step are said, not the dots.
+void BrailleLineWidget::Present() {
+  scheduled_ = false;
+  if (!QAccessible::isActive() || !parentWidget()->hasFocus()) return;
+  if (presented_) SendTextChange(this, "delete", presentedLine_);
+  if (SendTextChange(this, "insert", line_)) {
+    presented_ = true;
+    presentedLine_ = line_;
+  }
+}
+
+QAccessibleInterface* BrailleLineInterface(QWidget* widget) {
+  auto* line = dynamic_cast<BrailleLineWidget*>(widget);
+  return line != nullptr ? new BrailleLineAccessible(line) : nullptr;
+}
