@@ -60,9 +60,10 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=off
 no_skips build-sanitize/ctest.log
 # The X11 monkey on the sanitized program: a report ends the program (no recovery), and the test
 # fails on the program's end or on anything it wrote; leaks are reported at its end, but for
-# those of the system's libraries named in the suppressions.
+# those of the system's libraries named in the suppressions, which name the toolkit's functions
+# on an allocation's whole stack (hence the slow unwinder, which walks through the toolkit).
 stage "sanitizer build: the X11 monkey"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/e2e/leak_suppressions.txt:print_suppressions=0" \
   ctest --test-dir build-sanitize -R '^e2e_x11_monkey$' --no-tests=error --output-on-failure |
   tee build-sanitize/monkey.log
