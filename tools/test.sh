@@ -20,6 +20,9 @@ esac
 tools/install_deps.sh test
 
 jobs="${FX_JOBS:-$(nproc)}"
+# Every build here is warning-free with each compiler that Debian 12 and 13 ship (GCC 12 and 14,
+# clang 14 and 19), and a new warning fails the run; a user's build only shows it.
+warnings_fail=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 fuzz_seconds="${FX_FUZZ_SECONDS:-120}"
 
 # Every test must run: a skipped one fails the run.
@@ -36,8 +39,9 @@ stage() { echo "== $* (at ${SECONDS} s)"; }
 # main_build: the main build and all its tests.
 main_build() {
   stage "main build and all tests"
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFX_BUILD_GUI=ON \
-    -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=ON -DFX_SANITIZE=OFF -DFX_BUILD_FUZZ=OFF >/dev/null
+  cmake -S . -B build -G Ninja "$warnings_fail" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DFX_BUILD_GUI=ON -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=ON -DFX_SANITIZE=OFF \
+    -DFX_BUILD_FUZZ=OFF >/dev/null
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
   no_skips build/ctest.log
@@ -50,7 +54,7 @@ if [ "$stages" = main ]; then
 fi
 
 stage "sanitizer build with assertions: every unit test, none reaching the sound server"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFX_SANITIZE=ON \
+cmake -S . -B build-sanitize -G Ninja "$warnings_fail" -DCMAKE_BUILD_TYPE=Debug -DFX_SANITIZE=ON \
   -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
@@ -72,8 +76,8 @@ no_skips build-sanitize/monkey.log
 stage "thread sanitizer build: the sound output and the messages posted across threads"
 # Only these tests: the toolkit's own code is not built for ThreadSanitizer, and its event queue's
 # handover of a posted message is left out by tools/tsan.supp (the reasons are there).
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFX_SANITIZE_THREAD=ON \
-  -DFX_SANITIZE=OFF -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-tsan -G Ninja "$warnings_fail" -DCMAKE_BUILD_TYPE=Debug \
+  -DFX_SANITIZE_THREAD=ON -DFX_SANITIZE=OFF -DFX_BUILD_TESTS=ON -DFX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target audio_tests wnd_tests
 export TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp"
 build-tsan/tests/audio/audio_tests --gtest_brief=1
@@ -82,8 +86,9 @@ QT_QPA_PLATFORM=offscreen build-tsan/tests/wnd/wnd_tests --gtest_filter='PostMes
 unset TSAN_OPTIONS
 
 stage "fuzzing the evaluator for ${fuzz_seconds} s"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFX_BUILD_FUZZ=ON -DFX_BUILD_GUI=OFF -DFX_BUILD_TESTS=OFF -DFX_BUILD_BENCH=OFF >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja "$warnings_fail" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFX_BUILD_FUZZ=ON -DFX_BUILD_GUI=OFF -DFX_BUILD_TESTS=OFF \
+  -DFX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" --target reduce_fuzz
 rm -rf build-fuzz/corpus && cp -r fuzz/corpus build-fuzz/corpus
 build-fuzz/fuzz/reduce_fuzz -max_total_time="$fuzz_seconds" -max_len=400 -timeout=10 \

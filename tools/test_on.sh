@@ -125,13 +125,15 @@ mounts_under() {
 # make_system: debootstrap's minimal system, made once (the mark says it was made whole).
 make_system() {
   [ -e "$base/made" ] && return 0
-  [ -z "$(mounts_under "$root")" ] || fail "something is mounted under $root: $(mounts_under "$root")"
+  local mounted
+  mounted=$(mounts_under "$root")
+  [ -z "$mounted" ] || fail "something is mounted under $root: $mounted"
   rm -rf --one-file-system "$root"
   : >"$log"
   if ! command -v debootstrap >/dev/null 2>&1; then
     phase "Installing debootstrap" env DEBIAN_FRONTEND=noninteractive apt-get -q -y install \
-      debootstrap || phase "Updating the package lists, then installing debootstrap" \
-      bash -c 'apt-get -q update && DEBIAN_FRONTEND=noninteractive apt-get -q -y install debootstrap'
+      debootstrap || phase "Updating the package lists, then installing debootstrap" bash -c \
+      'apt-get -q update && DEBIAN_FRONTEND=noninteractive apt-get -q -y install debootstrap'
   fi
   local include=()
   [[ "$mirror" != https:* ]] || include=(--include=ca-certificates)
