@@ -18,10 +18,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 echo 'set(CMAKE_DISABLE_FIND_PACKAGE_muparser ON)' >"$work/no_muparser.cmake"
 export CMAKE_TOOLCHAIN_FILE="$work/no_muparser.cmake"
 
-# copy_tree DIR: the source files as they stand in the work tree (tracked or new), nothing built.
+# copy_tree DIR: the source files as they stand in the work tree (tracked or new), nothing built;
+# from a copy without its repository (as tools/test_on.sh makes), every file but the builds.
 copy_tree() {
   mkdir -p "$1"
-  git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$1"
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$1"
+  else
+    tar --exclude='./build*' --exclude=./out --exclude=./Testing -cf - . | tar -xf - -C "$1"
+  fi
 }
 left_out='^-- fxplot: benchmarks left out, not installed: muparser'
 

@@ -7,7 +7,7 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libegl-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra pkg-config libpulse-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-dev clang
-  libclang-rt-14-dev xvfb xauth xdotool x11-xkb-utils imagemagick x11-utils weston openbox appstream
+  libclang-rt-dev xvfb xauth xdotool x11-xkb-utils imagemagick x11-utils weston openbox appstream
   desktop-file-utils locales libx11-dev libxfixes-dev gdb
   groff-base mandoc
   at-spi2-core python3-pyatspi dbus

@@ -31,25 +31,38 @@ from dialog_texts import HELP_LABELS, HELP_READING_ORDER, LABEL_LINE
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
+
+class Role(pyatspi.Role):
+    """A role as the bus numbers it, whatever words a version of the bus gives it ("push button"
+    or "button"), shown in a failure by its constant's name."""
+
+    def __repr__(self):
+        return str(self)
+
+
+PUSH_BUTTON, COMBO_BOX, LABEL, TEXT, CHART, IMAGE, FILLER, DIALOG = (Role(r) for r in (
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT,
+    pyatspi.ROLE_CHART, pyatspi.ROLE_IMAGE, pyatspi.ROLE_FILLER, pyatspi.ROLE_DIALOG))
+
 MAIN_CONTROLS = [
-    ("push button", "OK"),
-    ("push button", "Reset"),
-    ("combo box", "Mashtab X"),
-    ("combo box", "Mashtab Y"),
-    ("label", LABEL_LINE),
-    ("push button", "HELP"),
-    ("text", "Mutqagreq F(x)"),
-    ("push button", "<"),
-    ("chart", "Grafik"),
-    ("label", ""),  # the readout, empty until the left button is held over the plot
-    ("label", LABEL_LINE + ". F6: Grafik"),  # the dialog's words, read with it
+    (PUSH_BUTTON, "OK"),
+    (PUSH_BUTTON, "Reset"),
+    (COMBO_BOX, "Mashtab X"),
+    (COMBO_BOX, "Mashtab Y"),
+    (LABEL, LABEL_LINE),
+    (PUSH_BUTTON, "HELP"),
+    (TEXT, "Mutqagreq F(x)"),
+    (PUSH_BUTTON, "<"),
+    (CHART, "Grafik"),
+    (LABEL, ""),  # the readout, empty until the left button is held over the plot
+    (LABEL, LABEL_LINE + ". F6: Grafik"),  # the dialog's words, read with it
 ]
 # In template order: the icon, OK and a frame, eight texts, two frames and the last two texts.
-HELP_CONTROLS = ([("image", "fxplot"), ("push button", "OK"), ("filler", "")] +
-                 [("label", text) for _, text in HELP_LABELS[:8]] +
-                 [("filler", ""), ("filler", "")] +
-                 [("label", text) for _, text in HELP_LABELS[8:]] +
-                 [("label", " ".join(HELP_READING_ORDER))])  # all its words, read with it
+HELP_CONTROLS = ([(IMAGE, "fxplot"), (PUSH_BUTTON, "OK"), (FILLER, "")] +
+                 [(LABEL, text) for _, text in HELP_LABELS[:8]] +
+                 [(FILLER, ""), (FILLER, "")] +
+                 [(LABEL, text) for _, text in HELP_LABELS[8:]] +
+                 [(LABEL, " ".join(HELP_READING_ORDER))])  # all its words, read with it
 # What the plot's description says of each graph (at 1 cm a unit, unless said).
 PARABOLA = "F(x)=x^2: symmetric about the y axis, from x -2.15 to 2.15, touches the x axis at 0"
 PARABOLA_Y2 = "F(x)=x^2: symmetric about the y axis, from x -1.5 to 1.5, touches the x axis at 0"
@@ -62,8 +75,8 @@ MEET = "F(x)=x^2 and F(x)=sinx meet at x 0 and 0.87"
 WALK_RIGHT = "x 0.03, 0"
 WALK_ALL = "x 0.03: F(x)=x^2 0; F(x)=sinx 0.03"
 # The title bar's buttons that the program draws on Wayland, from left to right.
-MAIN_TITLE_BAR = [("push button", "Minimize"), ("push button", "Close")]
-HELP_TITLE_BAR = [("push button", "Close")]
+MAIN_TITLE_BAR = [(PUSH_BUTTON, "Minimize"), (PUSH_BUTTON, "Close")]
+HELP_TITLE_BAR = [(PUSH_BUTTON, "Close")]
 SCALE_X_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm", "5 cm", "6 cm", "7 cm"]
 SCALE_Y_ITEMS = ["0.25 cm", "0.5 cm", "1 cm", "2 cm", "3 cm", "4 cm"]
 
@@ -104,7 +117,7 @@ class Events:
 
     def on_showing(self, event):
         try:
-            if event.detail1 and event.source.getRoleName() == "notification":
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 event.source.clear_cache()
                 self.announcements.append((len(self.seen), event.source.name))
         except GLib.Error:  # an object gone meanwhile says nothing
@@ -134,7 +147,7 @@ def wait_until(what, condition):
 
 
 def role_and_name(accessible):
-    return (accessible.getRoleName(), accessible.name)
+    return (Role(accessible.getRole()), accessible.name)
 
 
 def children(accessible):
@@ -155,7 +168,7 @@ def dialogs(application):
     found = []
     for child in children(application):
         try:
-            if child is not None and child.getRoleName() == "dialog":
+            if child is not None and child.getRole() == DIALOG:
                 found.append(child)
         except GLib.Error:
             pass
@@ -284,7 +297,7 @@ def wait_active_at_top(application, name):
 
 
 def check_main_dialog(dialog, title_bar):
-    check(role_and_name(dialog) == ("dialog", "fxplot"),
+    check(role_and_name(dialog) == (DIALOG, "fxplot"),
           f"main dialog is {role_and_name(dialog)!r}")
     check(not is_modal(dialog), "the main dialog says it is modal")
     check_controls(dialog, MAIN_CONTROLS + title_bar, "main dialog")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # x^2 typed into the formula box and plotted at both scales 1 cm: graph dots, axes, ticks and
-# frame as worked out by hand; Esc then ends the program.
+# frame as worked out by hand; Esc then ends the program with status 0, having written nothing.
 # Usage: plot_test.sh PROGRAM CHECKER
 set -euo pipefail
 # shellcheck source=tests/e2e/e2e_lib.sh
@@ -14,7 +14,5 @@ e2e_enter_formula 'F(x)=x^2'
 e2e_wait_for plotted "$2" parabola
 
 timeout "$E2E_TIMEOUT" xdotool key Escape
-status=0
-timeout "$E2E_TIMEOUT" tail --pid="$E2E_PROGRAM_PID" -f /dev/null || status=$?
-[ "$status" -eq 0 ] || e2e_die "the program did not end on Esc within ${E2E_TIMEOUT}s"
+e2e_expect_clean_exit "$E2E_DIR/program.log"
 echo PASS

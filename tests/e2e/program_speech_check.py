@@ -42,7 +42,7 @@ class Announcements:
 
     def on_description(self, event):
         try:
-            if isinstance(event.any_data, str) and event.source.getRoleName() == "chart":
+            if isinstance(event.any_data, str) and event.source.getRole() == pyatspi.ROLE_CHART:
                 self.said.append(event.any_data)
         except Exception:  # an object gone meanwhile says nothing
             pass
@@ -50,7 +50,7 @@ class Announcements:
     def on_show(self, event):
         source = event.source
         try:
-            if source.getRoleName() != "notification" or not event.detail1:
+            if source.getRole() != pyatspi.ROLE_NOTIFICATION or not event.detail1:
                 return
             source.clear_cache()
             self.said.append(source.name)

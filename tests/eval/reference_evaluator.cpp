@@ -328,7 +328,8 @@ void FunctionStep(std::string& s) {
   while (!IsLetter(s[start])) ++start;
   std::size_t e = start;
   while (e < s.size() && IsRunChar(s[e])) ++e;
-  const Function& function = Recognise(s.substr(start, e - start));
+  const std::string run = s.substr(start, e - start);
+  const Function& function = Recognise(run);
   if (e == s.size()) throw Undecided("name with nothing behind it: " + s);
   std::size_t a = e;
   std::string argument;

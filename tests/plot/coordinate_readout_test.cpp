@@ -285,7 +285,7 @@ TEST_F(ReadoutTest, LongReadoutIsCut) {
 }
 
 // The widest text of one coordinate over the whole active region at every listed scale.
-std::string WidestCoordinate(const CDC& dc, int scales, bool vertical) {
+std::string WidestCoordinate(int scales, bool vertical) {
   const struct {
     double scale;
     const char* text;
@@ -309,7 +309,7 @@ std::string WidestCoordinate(const CDC& dc, int scales, bool vertical) {
 // The eraser covers the widest readout the designed client can show, at any pair of scales.
 TEST_F(ReadoutTest, EraserCoversTheWidestReadout) {
   const std::string line =
-      "(" + WidestCoordinate(dc_, 9, false) + " , " + WidestCoordinate(dc_, 6, true) + ")";
+      "(" + WidestCoordinate(9, false) + " , " + WidestCoordinate(6, true) + ")";
   const CSize widest = TextExtent(line.c_str(), static_cast<int>(line.size()));
   Paint();
   Press(300, 300);

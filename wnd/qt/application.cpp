@@ -8,6 +8,7 @@
 #include "wnd/qt/look.h"
 #include "wnd/qt/platform.h"
 #include "wnd/qt/platform_start.h"
+#include "wnd/qt/toolkit_locale.h"
 
 std::unique_ptr<QApplication> CreateApplication(const std::vector<std::string>& arguments) {
   // The toolkit keeps references to these for the application object's lifetime.
@@ -21,6 +22,7 @@ std::unique_ptr<QApplication> CreateApplication(const std::vector<std::string>& 
   pointers.push_back(nullptr);
   count = static_cast<int>(kept.size());
 
+  ChooseUtf8CharacterLocale();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::Round);
   FixGlyphRendering();
