@@ -70,12 +70,11 @@ ps_heard_after() {
     "$E2E_DIR/all.times"
 }
 
-# ps_first_heard MS: ms from monotonic MS to the start of the first 10 ms block after it that is
-# not silent (what a key takes to be heard, to within a block).
+# ps_first_heard MS: ms from monotonic MS to the end of the first 10 ms block after it that is
+# not silent: what a key takes to be heard, at most (the block may have begun sounding late).
 ps_first_heard() {
   awk -v at="$1" -v o="$(ps_origin)" -v rate="$SND_RATE" -v silent="$PS_SILENT" \
-    '{ t = o + $1 * 1000 / rate - 10 }
-    t + 10 > at && $3 >= silent { printf "%d\n", t - at; exit }' \
+    '{ t = o + $1 * 1000 / rate } t > at && $3 >= silent { printf "%d\n", t - at; exit }' \
     "$E2E_DIR/all.times"
 }
 
