@@ -42,8 +42,9 @@ snd_sink_index() { pactl list short sinks | awk -v s="$SND_SINK" '$2 == s { prin
 snd_sink_keeps_time() {
   local sink
   sink=$(snd_sink_index)
-  [ -n "$sink" ] && pactl list short sinks | awk -v s="$SND_SINK" '$2 == s && $NF == "RUNNING"
-    { found = 1 } END { exit !found }' &&
+  [ -n "$sink" ] &&
+    pactl list short sinks | awk -v s="$SND_SINK" '$2 == s && $NF == "RUNNING" { found = 1 }
+      END { exit !found }' &&
     pactl list short sink-inputs | awk -v s="$sink" '$2 == s { found = 1 } END { exit !found }'
 }
 
