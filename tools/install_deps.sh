@@ -60,18 +60,23 @@ make_test_locale() {
 # install here adds are taken out again, so that the machine's users log in as before (apt's
 # record of them stays, so that an upgrade does not enable them again either).
 user_unit_links() {
-  find /etc/systemd/user -mindepth 1 \( -type l -o -type d \) 2>/dev/null | sort
+  find /etc/systemd/user -mindepth 1 \
+    \( -type l -o -type d \( -name '*.wants' -o -name '*.requires' \) \) 2>/dev/null | sort
 }
 restore_user_units() {
-  local added
+  local added path links=() folders=()
   added=$(comm -13 <(printf '%s\n' "$1") <(user_unit_links))
-  [ -n "$added" ] || return 0
+  while IFS= read -r path; do
+    if [ -L "$path" ]; then links+=("$path"); elif [ -n "$path" ]; then folders+=("$path"); fi
+  done <<<"$added"
+  [ ${#links[@]} -gt 0 ] || return 0
   echo "User units enabled by the install, disabled again:" \
-    "$(grep -v '\.wants$' <<<"$added" | xargs -r -n 1 basename | sort -u | tr '\n' ' ')"
-  # Links first, then the folders the install made, deepest first (empty by then).
-  grep -v '\.wants$' <<<"$added" | xargs -r -d '\n' "${sudo_cmd[@]}" rm -f
-  grep '\.wants$' <<<"$added" | sort -r | xargs -r -d '\n' "${sudo_cmd[@]}" rmdir \
-    --ignore-fail-on-non-empty
+    "$(printf '%s\n' "${links[@]##*/}" | sort -u | tr '\n' ' ')"
+  # The links first, then the folders the install made for them, deepest first.
+  "${sudo_cmd[@]}" rm -f "${links[@]}" || echo "Could not disable them: see /etc/systemd/user." >&2
+  [ ${#folders[@]} -eq 0 ] ||
+    printf '%s\n' "${folders[@]}" | sort -r | xargs -r -d '\n' "${sudo_cmd[@]}" rmdir \
+      --ignore-fail-on-non-empty || true
 }
 
 missing_of() {
