@@ -48,11 +48,12 @@ snd_sink_keeps_time() {
     pactl list short sink-inputs | awk -v s="$sink" '$2 == s { found = 1 } END { exit !found }'
 }
 
-# snd_env COMMAND...: runs COMMAND as a server of the test's sound: its own home, runtime folder,
-# configuration, state and bus; no display to reach.
+# snd_env COMMAND...: runs COMMAND in place of the shell (exec: started with &, its pid is the
+# server's own) as a server of the test's sound: its own home, runtime folder, configuration,
+# state and bus; no display to reach.
 snd_env() {
   local dir="$E2E_DIR/sound"
-  env -u DISPLAY -u WAYLAND_DISPLAY -u PIPEWIRE_REMOTE -u PULSE_SERVER -u PULSE_RUNTIME_PATH \
+  exec env -u DISPLAY -u WAYLAND_DISPLAY -u PIPEWIRE_REMOTE -u PULSE_SERVER -u PULSE_RUNTIME_PATH \
     HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" XDG_CONFIG_HOME="$dir/config" \
     XDG_STATE_HOME="$dir/state" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" PIPEWIRE_CONFIG_DIR="$SND_CONFIG" "$@"
