@@ -1,11 +1,12 @@
 # shellcheck shell=bash
 # A sound server of the test's own, as desktops run it: PipeWire with its pulse server and its
 # session manager (wireplumber), one null sink (no device), a D-Bus of its own for the session
-# manager, everything under $E2E_DIR/sound (runtime folder, home, configuration, state) and none
-# of the machine's own configuration (tests/e2e/sound_server); clients reach it through
-# PULSE_SERVER. Recordings of what the sink plays are taken from its monitor with parec. Source
-# this file after e2e_lib.sh and call e2e_begin first: the servers and the recorder are stopped
-# by the test's cleanup (e2e_track). Works as root (CI) as well.
+# manager, everything under $E2E_DIR/sound (runtime folder, home, configuration, state), with
+# the configuration of tests/e2e/sound_server: PipeWire and its pulse server read nothing of the
+# machine's, wireplumber its installed defaults with every device monitor turned off; clients
+# reach it through PULSE_SERVER. Recordings of what the sink plays are taken from its monitor
+# with parec. Source this file after e2e_lib.sh and call e2e_begin first: the servers and the
+# recorder are stopped by the test's cleanup (e2e_track). Works as root (CI) as well.
 #
 # The recordings are raw: 32-bit float, 2 channels, 44,100 frames a second (what the program
 # writes and the graph's own rate, so nothing is converted); tests/e2e/pitch_track reads them.
