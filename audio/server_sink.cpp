@@ -16,10 +16,11 @@
 namespace {
 
 // The server's buffer: short, so that a new tone is heard soon after the one it cuts (about
-// 28 ms here; 60 ms would make it about 51 ms, past what a key may take). With two busy
-// processes beside it on 2 cores, 20 sweeps played without a gap of 10 ms or more
-// (tests/e2e/sound_dropouts.sh); under a far heavier load (six builds) gaps come at any size we
-// tried up to 100 ms. The worker keeps it full with blocks of about 6 ms.
+// 28 ms here, on PulseAudio and on PipeWire's pulse server alike; 60 ms would make it about
+// 51 ms, past what a key may take). With two or four busy processes beside it on 2 cores, 20
+// sweeps played without a gap of 10 ms or more on either server (tests/e2e/sound_dropouts.sh);
+// under a far heavier load (six builds) gaps come at any size we tried up to 100 ms. The worker
+// keeps it full with blocks of about 6 ms.
 constexpr pa_usec_t kTargetLatencyUsec = 30000;
 // Deadlines: the connection and the stream ready; room in the buffer (a server that holds 30 ms
 // and takes longer than this has stopped reading); an answer to a question.

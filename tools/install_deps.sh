@@ -12,12 +12,16 @@ test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev libmuparser-de
   groff-base mandoc
   at-spi2-core python3-pyatspi dbus
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
-  brltty python3-brlapi
-  pulseaudio pulseaudio-utils)
+  brltty python3-brlapi)
+# The sound tests' server, as Debian's desktops run it (PipeWire's pulse server), with the pulse
+# client tools (pactl, parec, pacat) but not the pulseaudio daemon. Installed without what they
+# recommend: rtkit's system service and the systemd user bus are not needed by the tests.
+sound_packages=(pipewire pipewire-pulse wireplumber pulseaudio-utils)
 
+lean=()
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${test_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") lean=("${sound_packages[@]}") ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
@@ -52,13 +56,41 @@ make_test_locale() {
   fi
 }
 
-missing=()
-for package in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -eq 0 ]; then
+# The user units that packages enable for every user (their links in /etc/systemd/user) start at
+# each user's next login: a sound server's units decide whose server answers. The links that an
+# install here adds are taken out again, so that the machine's users log in as before (apt's
+# record of them stays, so that an upgrade does not enable them again either).
+user_unit_links() {
+  find /etc/systemd/user -mindepth 1 \
+    \( -type l -o -type d \( -name '*.wants' -o -name '*.requires' \) \) 2>/dev/null | sort
+}
+restore_user_units() {
+  local added path links=() folders=()
+  added=$(comm -13 <(printf '%s\n' "$1") <(user_unit_links))
+  while IFS= read -r path; do
+    if [ -L "$path" ]; then links+=("$path"); elif [ -n "$path" ]; then folders+=("$path"); fi
+  done <<<"$added"
+  [ ${#links[@]} -gt 0 ] || return 0
+  echo "User units enabled by the install, disabled again:" \
+    "$(printf '%s\n' "${links[@]##*/}" | sort -u | tr '\n' ' ')"
+  # The links first, then the folders the install made for them, deepest first.
+  "${sudo_cmd[@]}" rm -f "${links[@]}" || echo "Could not disable them: see /etc/systemd/user." >&2
+  [ ${#folders[@]} -eq 0 ] ||
+    printf '%s\n' "${folders[@]}" | sort -r | xargs -r -d '\n' "${sudo_cmd[@]}" rmdir \
+      --ignore-fail-on-non-empty || true
+}
+
+missing_of() {
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "$package"
+    fi
+  done
+}
+mapfile -t missing < <(missing_of "${wanted[@]}")
+mapfile -t missing_lean < <(missing_of "${lean[@]}")
+if [ $((${#missing[@]} + ${#missing_lean[@]})) -eq 0 ]; then
   make_test_locale "${1:-run}"
   exit 0
 fi
@@ -68,16 +100,27 @@ if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null 2>&1; then
     sudo_cmd=(sudo)
   else
-    echo "These Debian packages are missing and installing them needs root: ${missing[*]}" >&2
+    echo "These Debian packages are missing and installing them needs root:" \
+      "${missing[*]} ${missing_lean[*]}" >&2
     exit 1
   fi
 fi
 apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y)
 mkdir -p "$log_dir"
-echo "Packages: ${missing[*]}" >"$log"
+echo "Packages: ${missing[*]} ${missing_lean[*]}" >"$log"
+links_before=$(user_unit_links)
+status=0
 phase "Updating the package lists" "${apt_get[@]}" update
-plural=s
-[ ${#missing[@]} -ne 1 ] || plural=
-phase "Installing ${#missing[@]} Debian package$plural (${missing[*]})" \
-  "${apt_get[@]}" install "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  plural=s
+  [ ${#missing[@]} -ne 1 ] || plural=
+  phase "Installing ${#missing[@]} Debian package$plural (${missing[*]})" \
+    "${apt_get[@]}" install "${missing[@]}" || status=$?
+fi
+if [ "$status" -eq 0 ] && [ ${#missing_lean[@]} -gt 0 ]; then
+  phase "Installing the sound tests' server (${missing_lean[*]})" \
+    "${apt_get[@]}" install --no-install-recommends "${missing_lean[@]}" || status=$?
+fi
+restore_user_units "$links_before"
+[ "$status" -eq 0 ] || exit "$status"
 make_test_locale "${1:-run}"

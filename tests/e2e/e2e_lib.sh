@@ -182,8 +182,16 @@ e2e_start_program() {
   env -u WAYLAND_DISPLAY -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2" \
     XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$1" >"$E2E_DIR/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!
-  E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$E2E_PROGRAM_PID" \
-    | head -n 1) || true
+  # xdotool ends on an X error when a window it looks at is destroyed meanwhile (the frame of a
+  # program just ended, which the window manager takes down): the search is made again.
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  E2E_WINDOW=""
+  while [ -z "$E2E_WINDOW" ] && [ "$SECONDS" -lt "$deadline" ] &&
+    kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; do
+    E2E_WINDOW=$(timeout "$((deadline - SECONDS + 1))" xdotool search --sync --onlyvisible \
+      --pid "$E2E_PROGRAM_PID" 2>"$E2E_DIR/window-search.log" | head -n 1) || true
+    [ -n "$E2E_WINDOW" ] || sleep 0.05
+  done
   [ -z "$E2E_WINDOW" ] || return 0
   local state=ended
   if kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; then

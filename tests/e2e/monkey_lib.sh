@@ -3,10 +3,10 @@
 # turns, keys and drags over the main dialog; the help dialog opened, played with and closed in
 # its three ways; Reset; walks in the plot with its sound keys (F6 in and out, the arrows, the
 # place keys, Space, H and Shift+H, the speed keys, S, modifiers pressed alone); and the sound
-# server (PulseAudio with a null sink, sound_lib.sh) killed and started again, at one random step
-# at least and at others by chance. Afterwards, with the scales put back to 1 cm by keyboard, x^2
-# typed into the box must plot exactly as on a fresh start, and Esc must end the program with
-# status 0 and nothing on its error output (where a sanitizer would report).
+# server (PipeWire's pulse server with a null sink, sound_lib.sh) killed and started again, at
+# one random step at least and at others by chance. Afterwards, with the scales put back to 1 cm
+# by keyboard, x^2 typed into the box must plot exactly as on a fresh start, and Esc must end the
+# program with status 0 and nothing on its error output (where a sanitizer would report).
 #
 # The seed is fixed and printed with every step; E2E_MONKEY_SEED replays another one,
 # E2E_MONKEY_STEPS sets the number of steps (default 60).

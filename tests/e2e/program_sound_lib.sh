@@ -70,6 +70,14 @@ ps_heard_after() {
     "$E2E_DIR/all.times"
 }
 
+# ps_first_heard MS: ms from monotonic MS to the end of the first 10 ms block after it that is
+# not silent: what a key takes to be heard, at most (the block may have begun sounding late).
+ps_first_heard() {
+  awk -v at="$1" -v o="$(ps_origin)" -v rate="$SND_RATE" -v silent="$PS_SILENT" \
+    '{ t = o + $1 * 1000 / rate } t > at && $3 >= silent { printf "%d\n", t - at; exit }' \
+    "$E2E_DIR/all.times"
+}
+
 # ps_quiet_after MS QUIET: something was heard after MS, and the last QUIET ms are silent.
 ps_quiet_after() {
   ps_heard_after "$1" || return 1

@@ -37,6 +37,8 @@ plot() {
   ps_key Home
   PS_HOME_MS="$PS_KEY_MS"
   ps_wait_quiet "$PS_KEY_MS" 150
+  echo "  heard within $(ps_first_heard "$PS_F6_MS") ms of F6 (connecting)," \
+    "$(ps_first_heard "$PS_HOME_MS") ms of Home (connected)"
 }
 
 # sweep NAME: H from the left end, recorded to the end; the pitch track in 20 ms windows from the
@@ -45,6 +47,7 @@ sweep() {
   ps_key h
   local key="$PS_KEY_MS"
   ps_wait_quiet "$key" 400
+  echo "  the sweep heard within $(ps_first_heard "$key") ms of H"
   ps_track "$1" "$key" "$((key + 5000))" 20
 }
 

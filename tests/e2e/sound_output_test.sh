@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The sound of a graph through a real sound server (PulseAudio with a null sink, recorded from its
-# monitor): x^2 swept falls then rises with the turn near the middle, x^3-x gives its hump, 1/x is
+# The sound of a graph through a real sound server (PipeWire's pulse server with a null sink,
+# recorded from its monitor): x^2 swept falls then rises with the turn near the middle, x^3-x gives its hump, 1/x is
 # silent at its gap, a stopped sweep is silent within 100 ms, and without a server the output
 # says "no sound output" and ends. The sweeps are the synthesis played through the output as the
 # program plays them (sound_play), analysed window by window (pitch_track).

@@ -1,0 +1,2 @@
+-- No Bluetooth device either (wireplumber 0.4).
+bluez_monitor.enabled = false
