@@ -56,28 +56,44 @@ make_test_locale() {
   fi
 }
 
-# The user units that packages enable for every user (their links in /etc/systemd/user) start at
-# each user's next login: a sound server's units decide whose server answers. The links that an
-# install here adds are taken out again, so that the machine's users log in as before (apt's
-# record of them stays, so that an upgrade does not enable them again either).
-user_unit_links() {
-  find /etc/systemd/user -mindepth 1 \
+# The units that packages enable (their links in /etc/systemd/system and, for every user, in
+# /etc/systemd/user) start at the next boot or login: a braille daemon at each boot, a sound
+# server's units decide whose server answers. The tests start what they need themselves, in
+# folders of their own. So the links that an install here adds are taken out again, and the
+# machine starts as before (apt's record of them stays, so that an upgrade does not enable them
+# again either); while it installs, no service is started (policy-rc.d, where there is none).
+unit_links() {
+  find /etc/systemd/system /etc/systemd/user -mindepth 1 \
     \( -type l -o -type d \( -name '*.wants' -o -name '*.requires' \) \) 2>/dev/null | sort
 }
-restore_user_units() {
+restore_units() {
   local added path links=() folders=()
-  added=$(comm -13 <(printf '%s\n' "$1") <(user_unit_links))
+  added=$(comm -13 <(printf '%s\n' "$1") <(unit_links))
   while IFS= read -r path; do
     if [ -L "$path" ]; then links+=("$path"); elif [ -n "$path" ]; then folders+=("$path"); fi
   done <<<"$added"
   [ ${#links[@]} -gt 0 ] || return 0
-  echo "User units enabled by the install, disabled again:" \
+  echo "Units enabled by the install, disabled again:" \
     "$(printf '%s\n' "${links[@]##*/}" | sort -u | tr '\n' ' ')"
   # The links first, then the folders the install made for them, deepest first.
-  "${sudo_cmd[@]}" rm -f "${links[@]}" || echo "Could not disable them: see /etc/systemd/user." >&2
+  "${sudo_cmd[@]}" rm -f "${links[@]}" || echo "Could not disable them: see /etc/systemd." >&2
   [ ${#folders[@]} -eq 0 ] ||
     printf '%s\n' "${folders[@]}" | sort -r | xargs -r -d '\n' "${sudo_cmd[@]}" rmdir \
       --ignore-fail-on-non-empty || true
+}
+# Debian's way to keep an install from starting services: /usr/sbin/policy-rc.d answering 101.
+# Made only where the machine has none, and taken away again however the install ends.
+policy=/usr/sbin/policy-rc.d
+hold_services() {
+  [ ! -e "$policy" ] || return 0
+  printf '#!/bin/sh\n# made by fxplot'"'"'s tools/install_deps.sh while it installs\nexit 101\n' |
+    "${sudo_cmd[@]}" tee "$policy" >/dev/null && "${sudo_cmd[@]}" chmod 755 "$policy" &&
+    trap 'release_services' EXIT
+}
+release_services() {
+  if grep -q "made by fxplot's tools/install_deps.sh" "$policy" 2>/dev/null; then
+    "${sudo_cmd[@]}" rm -f "$policy"
+  fi
 }
 
 missing_of() {
@@ -108,7 +124,8 @@ fi
 apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y)
 mkdir -p "$log_dir"
 echo "Packages: ${missing[*]} ${missing_lean[*]}" >"$log"
-links_before=$(user_unit_links)
+links_before=$(unit_links)
+hold_services
 status=0
 phase "Updating the package lists" "${apt_get[@]}" update
 if [ ${#missing[@]} -gt 0 ]; then
@@ -121,6 +138,7 @@ if [ "$status" -eq 0 ] && [ ${#missing_lean[@]} -gt 0 ]; then
   phase "Installing the sound tests' server (${missing_lean[*]})" \
     "${apt_get[@]}" install --no-install-recommends "${missing_lean[@]}" || status=$?
 fi
-restore_user_units "$links_before"
+restore_units "$links_before"
+release_services
 [ "$status" -eq 0 ] || exit "$status"
 make_test_locale "${1:-run}"
