@@ -84,6 +84,7 @@ class BrailleLineAccessible : public QAccessibleWidget, public QAccessibleTextIn
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
+    state.editable = true;
     state.focusable = true;
     state.focused = widget()->parentWidget() != nullptr && widget()->parentWidget()->hasFocus();
     return state;
@@ -172,13 +173,25 @@ void BrailleLineWidget::SchedulePresent() {
 
 // Told as the whole line deleted and written anew, also when only the caret moved: a screen
 // reader then shows the line and its cursor without speaking a character of it, as it would
-// for a caret move made by an arrow key (Orca 43: its default script's onTextInserted); the
-// words of the step are said, not the dots.
+// for a caret move made by an arrow key (Orca 43: its default script's onTextInserted; Orca 48
+// takes text changes only from an editable text, hence the line's editable state, and shows it
+// on both kinds of change); the words of the step are said, not the dots. A new line (Up, Down,
+// a new paint) is told as the old one deleted only: Orca 48 reads out an insertion after Up or
+// Down in any editable text but a spin button's, which would talk over the step's words, and
+// both versions show the object's text as it is now, so the deletion alone brings the new line
+// to the display; the next step tells the whole line again.
 void BrailleLineWidget::Present() {
   scheduled_ = false;
   if (!QAccessible::isActive() || !parentWidget()->hasFocus()) return;
-  if (presented_) SendTextChange(this, "delete", presentedLine_);
-  if (SendTextChange(this, "insert", line_)) {
+  bool told = false;
+  if (!presented_) {
+    told = SendTextChange(this, "insert", line_);
+  } else if (line_ != presentedLine_) {
+    told = SendTextChange(this, "delete", presentedLine_);
+  } else {
+    told = SendTextChange(this, "delete", line_) && SendTextChange(this, "insert", line_);
+  }
+  if (told) {
     presented_ = true;
     presentedLine_ = line_;
   }
