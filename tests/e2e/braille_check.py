@@ -2,8 +2,8 @@
 """What a braille reader meets in the plot: the screen reader Orca on a 40-cell braille display
 (BRLTTY's virtual display driver, served here), read back cell by cell. Two formulas are
 plotted; F6 takes the plot, and the display must show the first graph's line with the cursor
-(dots 7 and 8) on the crosshair's cell; Right, End, Down (the next graph's line) and the routing
-keys on the first and the last cell follow. At each step the test waits on Orca's log (the
+(dots 7 and 8) on the crosshair's cell; Right, End, the routing keys on the first and the last
+cell, Down (the next graph's line), End and Up (the first graph's again) follow. At each step the test waits on Orca's log (the
 step's words, then stillness), then compares the display's latest cells and Orca's own record
 of the line ("BRAILLE LINE", "VISIBLE" and the cursor cell) with what is expected.
 
@@ -245,6 +245,9 @@ def drive(log, display):
     expect_display("Down", display, log, mark, SINE, 0)
     mark, _ = step(log, "End", keys("End"), "x 7.21, ", True, "end")
     expect_display("End on sinx", display, log, mark, SINE, CELLS - 1)
+    # Up: back to the first graph's line, the cursor still on the crosshair's cell.
+    mark, _ = step(log, "Up to x^2", keys("Up"), "F(x)=x^2, 1 of 2, x 7.21", True, "up")
+    expect_display("Up", display, log, mark, PARABOLA, CELLS - 1)
 
 
 def main():
