@@ -3,7 +3,7 @@
 (BRLTTY's virtual display driver, served here), read back cell by cell. Two formulas are
 plotted; F6 takes the plot, and the display must show the first graph's line with the cursor
 (dots 7 and 8) on the crosshair's cell; Right, End, the routing keys on the first and the last
-cell, Down (the next graph's line), End and Up (the first graph's again) follow. At each step the test waits on Orca's log (the
+cell, Down (the next graph's line), End, Up (the first graph's again) and a typed x follow. At each step the test waits on Orca's log (the
 step's words, then stillness), then compares the display's latest cells and Orca's own record
 of the line ("BRAILLE LINE", "VISIBLE" and the cursor cell) with what is expected.
 
@@ -248,6 +248,12 @@ def drive(log, display):
     # Up: back to the first graph's line, the cursor still on the crosshair's cell.
     mark, _ = step(log, "Up to x^2", keys("Up"), "F(x)=x^2, 1 of 2, x 7.21", True, "up")
     expect_display("Up", display, log, mark, PARABOLA, CELLS - 1)
+    # A typed x: the line stays as it is while it is typed; Enter (an insertion after Enter is
+    # typing to a screen reader) takes the crosshair to x 2, column 296, cell 26, without a dot
+    # of the line said.
+    step(log, "2 typed", keys("2"), "go to x 2", True, "2")
+    mark, _ = step(log, "Enter on x 2", keys("Return"), "x 2, 4", True, "return")
+    expect_display("Enter on x 2", display, log, mark, PARABOLA, 25)
 
 
 def main():
