@@ -2,8 +2,8 @@
 """What a braille reader meets in the plot: the screen reader Orca on a 40-cell braille display
 (BRLTTY's virtual display driver, served here), read back cell by cell. Two formulas are
 plotted; F6 takes the plot, and the display must show the first graph's line with the cursor
-(dots 7 and 8) on the crosshair's cell; Right, End, Down (the next graph's line) and the routing
-keys on the first and the last cell follow. At each step the test waits on Orca's log (the
+(dots 7 and 8) on the crosshair's cell; Right, End, the routing keys on the first and the last
+cell, Down (the next graph's line), End, Up (the first graph's again) and a typed x follow. At each step the test waits on Orca's log (the
 step's words, then stillness), then compares the display's latest cells and Orca's own record
 of the line ("BRAILLE LINE", "VISIBLE" and the cursor cell) with what is expected.
 
@@ -17,7 +17,8 @@ import subprocess
 import sys
 import threading
 
-from orca_check import TIMEOUT, Failure, OrcaLog, start_orca, stop, xdotool
+import orca_check
+from orca_check import TIMEOUT, Failure, OrcaLog, button, start_orca, stop, xdotool
 
 CELLS = 40
 # The lines of x^2 and sinx at both scales 1 cm (tests/plot/braille_line_test.cpp has them too).
@@ -25,6 +26,17 @@ PARABOLA = "⠛⠛⠛⠛⠛⠛⠛⠛⠛⠛⠛⠛⠛⠛⠉⠉⠒⠒⠒⠢⠔⠒�
 SINE = "⠤⠤⠤⠒⠒⠒⠒⠒⠒⠒⠒⠢⠤⠤⠤⠤⠤⠤⠤⠤⠒⠒⠒⠒⠒⠒⠒⠒⠢⠤⠤⠤⠤⠤⠤⠤⠤⠔⠒⠒"
 CURSOR_DOTS = 0xC0  # dots 7 and 8
 VISIBLE = re.compile(r"VISIBLE:  '(.*)', cursor=(\d+)$")
+
+# Where Orca 43 (Debian 12) and Orca 48 (Debian 13) differ here: a column per version (the
+# column orca_check.py picks).
+#  what             Orca 43                   Orca 48
+DIFFERS = {
+    "plotted":      ("F(x)=x^2: symmetric",   "Grafik F(x)=x^2: symmetric"),
+}
+
+
+def differs(what):
+    return DIFFERS[what][orca_check.COLUMN]
 
 
 def cells_of(line):
@@ -115,10 +127,11 @@ def expect_display(what, display, log, mark, line, cursor):
     print(f"{what}: {line} cursor on cell {cursor + 1}")
 
 
-def step(log, what, action, words, alone=False):
+def step(log, what, action, words, alone=False, echo=None):
     """Acts, waits until Orca said words (the first thing said that starts with them) and its
     log went still; gives the mark before the action and everything said. alone: nothing else
-    was said but the key's echo (no character of the line, no second reading)."""
+    was said but the echo of the key named echo (no character of the line, no second
+    reading)."""
     mark = log.mark()
     action()
     log.wait(f"{what}: Orca saying {words!r}",
@@ -126,8 +139,9 @@ def step(log, what, action, words, alone=False):
     log.wait_still()
     said = log.said(mark)
     print(f"{what}: said {said!r}")
-    # A key's echo ends with a space; the step's words are the one other thing said.
-    spoken = [utterance for utterance in said if not utterance.endswith(" ")]
+    # The step's words are the one thing said but the key's echo.
+    echoes = orca_check.key(echo) if echo else []
+    spoken = [utterance for utterance in said if utterance not in echoes]
     if alone and len(spoken) != 1:
         raise Failure(f"{what}: Orca said {said!r}, expected only {words!r}...")
     return mark, said
@@ -170,7 +184,7 @@ def run(program, work_dir, log, display):
     process = subprocess.Popen([program, "--no-sound"], env=environment, stdout=program_log,
                                stderr=program_log)
     try:
-        log.wait("start", lambda: "OK push button." in log.said(mark))
+        log.wait("start", lambda: button("OK")[0] in log.said(mark))
         log.wait_still()
         drive(log, display)
     finally:
@@ -199,19 +213,19 @@ def drive(log, display):
     # x^2 and sinx plotted, as a keyboard user enters them: behind the prompt, then "<" and the
     # second formula.
     step(log, "into the formula box", keys("shift+Tab", "shift+Tab", "End"), "Text unselected")
-    step(log, "x^2 plotted", keys("x", "asciicircum", "2", "Return"), "F(x)=x^2: symmetric")
+    step(log, "x^2 plotted", keys("x", "asciicircum", "2", "Return"), differs("plotted"))
     step(log, "< pressed", keys("Tab", "space"), "space")
     step(log, "sinx plotted", keys("shift+Tab", "End", "s", "i", "n", "x", "Return"),
-         "F(x)=x^2: symmetric")
+         differs("plotted"))
     step(log, "to the x scale", keys("Tab", "Tab", "Tab", "Tab"), "Mashtab X combo box")
 
     # F6: the first graph, the crosshair at x 0 (column 232, cell 21).
     mark, _ = step(log, "F6 into the plot", keys("F6"), "Grafik chart")
     expect_display("F6", display, log, mark, PARABOLA, 20)
     # Right: one column on, the same cell; End: the last column, the last cell.
-    mark, _ = step(log, "Right", keys("Right"), "x 0.03, 0", True)
+    mark, _ = step(log, "Right", keys("Right"), "x 0.03, 0", True, "right")
     expect_display("Right", display, log, mark, PARABOLA, 20)
-    mark, _ = step(log, "End", keys("End"), "x 7.21, ", True)
+    mark, _ = step(log, "End", keys("End"), "x 7.21, ", True, "end")
     expect_display("End", display, log, mark, PARABOLA, CELLS - 1)
     # The routing keys: the crosshair to the cell's middle column (17 on the second cell, 458
     # on the last), said as a step; the leftmost cell's key, which the virtual driver lacks, as
@@ -226,10 +240,20 @@ def drive(log, display):
                    True)
     expect_display("the caret set to cell 1", display, log, mark, PARABOLA, 0)
     # Down: the next graph's line, the crosshair where it was.
-    mark, _ = step(log, "Down to sinx", keys("Down"), "F(x)=sinx, 2 of 2, x -7.09", True)
+    mark, _ = step(log, "Down to sinx", keys("Down"), "F(x)=sinx, 2 of 2, x -7.09", True,
+                   "down")
     expect_display("Down", display, log, mark, SINE, 0)
-    mark, _ = step(log, "End", keys("End"), "x 7.21, ", True)
+    mark, _ = step(log, "End", keys("End"), "x 7.21, ", True, "end")
     expect_display("End on sinx", display, log, mark, SINE, CELLS - 1)
+    # Up: back to the first graph's line, the cursor still on the crosshair's cell.
+    mark, _ = step(log, "Up to x^2", keys("Up"), "F(x)=x^2, 1 of 2, x 7.21", True, "up")
+    expect_display("Up", display, log, mark, PARABOLA, CELLS - 1)
+    # A typed x: the line stays as it is while it is typed; Enter (an insertion after Enter is
+    # typing to a screen reader) takes the crosshair to x 2, column 296, cell 26, without a dot
+    # of the line said.
+    step(log, "2 typed", keys("2"), "go to x 2", True, "2")
+    mark, _ = step(log, "Enter on x 2", keys("Return"), "x 2, 4", True, "return")
+    expect_display("Enter on x 2", display, log, mark, PARABOLA, 25)
 
 
 def main():
@@ -243,6 +267,7 @@ def main():
         display.accept()
         os.environ["BRLAPI_HOST"] = f"127.0.0.1:{number}"
         os.environ["BRLAPI_AUTH"] = "none"
+        orca_check.COLUMN = orca_check.column(orca_check.orca_version())
         orca = start_orca(work_dir, log.path)
         log.wait("Orca starting", lambda: "Screen reader on." in log.said(0))
         log.wait_still()

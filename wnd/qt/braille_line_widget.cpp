@@ -84,6 +84,7 @@ class BrailleLineAccessible : public QAccessibleWidget, public QAccessibleTextIn
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
+    state.editable = true;
     state.focusable = true;
     state.focused = widget()->parentWidget() != nullptr && widget()->parentWidget()->hasFocus();
     return state;
@@ -170,15 +171,19 @@ void BrailleLineWidget::SchedulePresent() {
   QMetaObject::invokeMethod(this, [this] { Present(); }, Qt::QueuedConnection);
 }
 
-// Told as the whole line deleted and written anew, also when only the caret moved: a screen
-// reader then shows the line and its cursor without speaking a character of it, as it would
-// for a caret move made by an arrow key (Orca 43: its default script's onTextInserted); the
-// words of the step are said, not the dots.
+// Told first as the line's text written, then each change (a caret move, a new line) as the
+// text last told deleted: a screen reader then shows the object's text as it is now, with its
+// cursor on the caret, and speaks nothing of it unless the key was Delete or Backspace, which
+// the plot does not answer with a step (Orca 43: onTextDeleted; Orca 48 takes text changes only
+// from an editable text, hence the line's editable state). A caret event would have the
+// character under the caret or the whole line read out after an arrow key, and an insertion
+// is read out by Orca 43 after Enter and by Orca 48 after Up or Down in an editable text,
+// either of which would talk over the step's words.
 void BrailleLineWidget::Present() {
   scheduled_ = false;
   if (!QAccessible::isActive() || !parentWidget()->hasFocus()) return;
-  if (presented_) SendTextChange(this, "delete", presentedLine_);
-  if (SendTextChange(this, "insert", line_)) {
+  if (presented_ ? SendTextChange(this, "delete", presentedLine_)
+                 : SendTextChange(this, "insert", line_)) {
     presented_ = true;
     presentedLine_ = line_;
   }
