@@ -41,6 +41,37 @@ e2e_require_pyatspi() {
   fi
 }
 
+# e2e_require_speech: a skip (77) unless espeak-ng's speech-dispatcher module is installed.
+e2e_require_speech() {
+  if ! compgen -G "/usr/lib/speech-dispatcher-modules/sd_espeak-ng" >/dev/null; then
+    echo "SKIP: espeak-ng's speech-dispatcher module not installed"
+    exit 77
+  fi
+}
+
+# e2e_start_speech_server: a speech server of the test's own, in the foreground, speaking with
+# espeak-ng into ALSA's null device, that a screen reader started afterwards is pointed at
+# (SPEECHD_ADDRESS); the screen reader and the speech server read their settings from the work
+# folder (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME), not from the user's home. After e2e_begin.
+e2e_start_speech_server() {
+  export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$E2E_DIR/speechd/modules"
+  cat >"$E2E_DIR/speechd/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+  : >"$E2E_DIR/speechd/modules/espeak-ng.conf"
+  local socket="$E2E_DIR/speechd/speechd.sock"
+  speech-dispatcher --run-single --timeout 0 --config-dir "$E2E_DIR/speechd" \
+    --communication-method unix_socket --socket-path "$socket" --log-dir "$E2E_DIR/speechd" \
+    >"$E2E_DIR/speechd/speechd.out" 2>&1 &
+  e2e_track $!
+  e2e_until "speech-dispatcher's socket" test -S "$socket"
+  export SPEECHD_ADDRESS="unix_socket:$socket"
+}
+
 # e2e_own_session_bus SCRIPT [ARGS...]: runs the script again inside a session bus of its own,
 # which ends with it, and goes on in that run. Call it as `e2e_own_session_bus "$0" "$@"`, after
 # the checks for missing tools and before anything is started.
