@@ -3,12 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
+
+#include "wnd/qt/bridge_event.h"
 
 namespace {
 
@@ -82,48 +79,11 @@ bool SendDescriptionChange(QWidget* widget, const QString&) {
 
 namespace {
 
-// The object that the accessibility bus names the application by: its bus name and the root.
-struct BusObject {
-  QString service;
-  QDBusObjectPath path;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const BusObject& object) {
-  argument.beginStructure();
-  argument << object.service << object.path;
-  argument.endStructure();
-  return argument;
-}
-const QDBusArgument& operator>>(const QDBusArgument& argument, BusObject& object) {
-  argument.beginStructure();
-  argument >> object.service >> object.path;
-  argument.endStructure();
-  return argument;
-}
-
-}  // namespace
-
-Q_DECLARE_METATYPE(BusObject)
-
-namespace {
-
-constexpr char kObjectPaths[] = "/org/a11y/atspi/accessible/";
-
-// As the toolkit's bridge sends an event: from the object's path, on the bridge's own connection
-// to the accessibility bus (named "a11y"), with the application's root as the last argument.
+// As the toolkit's bridge sends an event, with the words in it.
 bool SendDescriptionChange(QWidget* widget, const QString& description) {
-  QDBusConnection bus(QStringLiteral("a11y"));
-  QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
-  if (!BridgeConnected() || object == nullptr) return false;
-  static const QMetaType registered = qDBusRegisterMetaType<BusObject>();
-  (void)registered;
-  const QString path = kObjectPaths + QString::number(QAccessible::uniqueId(object));
-  QDBusMessage change = QDBusMessage::createSignal(
-      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-  const BusObject root{bus.baseService(), QDBusObjectPath(kObjectPaths + QStringLiteral("root"))};
-  change << QStringLiteral("accessible-description") << 0 << 0
-         << QVariant::fromValue(QDBusVariant(description)) << QVariant::fromValue(root);
-  return bus.send(change);
+  if (!BridgeConnected()) return false;
+  return SendBridgeObjectEvent(widget, QStringLiteral("PropertyChange"),
+                               QStringLiteral("accessible-description"), 0, 0, description);
 }
 
 }  // namespace

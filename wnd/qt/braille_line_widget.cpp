@@ -2,15 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QEvent>
 
 #include "wnd/qt/announce.h"
+#include "wnd/qt/bridge_event.h"
 #include "wnd/qt/wnd_internal.h"
 
 namespace {
@@ -18,49 +13,11 @@ namespace {
 // The first of the Unicode braille patterns: U+2800 plus a cell's dots is its character.
 constexpr char16_t kBlankCell = 0x2800;
 
-// The application's root on the accessibility bus, sent with every event (as the toolkit does).
-struct LineEventRoot {
-  QString service;
-  QDBusObjectPath path;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const LineEventRoot& root) {
-  argument.beginStructure();
-  argument << root.service << root.path;
-  argument.endStructure();
-  return argument;
-}
-const QDBusArgument& operator>>(const QDBusArgument& argument, LineEventRoot& root) {
-  argument.beginStructure();
-  argument >> root.service >> root.path;
-  argument.endStructure();
-  return argument;
-}
-
-}  // namespace
-
-Q_DECLARE_METATYPE(LineEventRoot)
-
-namespace {
-
-constexpr char kObjectPaths[] = "/org/a11y/atspi/accessible/";
-
 // A change of widget's text ("delete" or "insert", the whole of text), sent as the toolkit's
-// bridge sends one, on its connection to the accessibility bus.
+// bridge sends one.
 bool SendTextChange(QWidget* widget, const char* change, const QString& text) {
-  QDBusConnection bus(QStringLiteral("a11y"));
-  QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
-  if (!bus.isConnected() || object == nullptr) return false;
-  static const QMetaType registered = qDBusRegisterMetaType<LineEventRoot>();
-  (void)registered;
-  const QString path = kObjectPaths + QString::number(QAccessible::uniqueId(object));
-  QDBusMessage signal = QDBusMessage::createSignal(
-      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("TextChanged"));
-  const LineEventRoot root{bus.baseService(),
-                           QDBusObjectPath(kObjectPaths + QStringLiteral("root"))};
-  signal << QString::fromLatin1(change) << 0 << static_cast<int>(text.size())
-         << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(root);
-  return bus.send(signal);
+  return SendBridgeObjectEvent(widget, QStringLiteral("TextChanged"), QString::fromLatin1(change),
+                               0, static_cast<int>(text.size()), text);
 }
 
 // The line as a screen reader reads it: a read-only paragraph without a name (a braille display
