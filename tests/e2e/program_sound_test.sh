@@ -147,11 +147,15 @@ setxkbmap -display "$DISPLAY" us
 echo "== 1/x: silent at its gap, from below the plot to above it"
 plot inverse 'F(x)=1/x'
 # F6 stood on column 232, x 0, where 1/x has no value (its one column of gap at this scale): the
-# step's 120 ms are a thump of 50 ms and then silence.
+# step's 120 ms are a thump of 50 ms and then silence. Only the 150 ms from the first sound are
+# read: Home's tone comes 150 ms of quiet after the step at the earliest, and under load the
+# recording's clock may put its start inside a window that ends at Home's key.
 ps_track inverse_step "$PS_F6_MS" "$PS_HOME_MS" 5
-heard=$(awk '$2 != "silence" { if (start == "") start = $1; end = $1 + 5 } END { print end - start }' \
+step_span='$2 != "silence" && start == "" { start = $1 } start != "" && $1 < start + 150'
+heard=$(awk "$step_span"' && $2 != "silence" { end = $1 + 5 } END { print end - start }' \
   "$E2E_DIR/inverse_step.track")
-low=$(awk '$2 != "silence" && ($3 > 200) { n++ } END { print n + 0 }' "$E2E_DIR/inverse_step.track")
+low=$(awk "$step_span"' && $2 != "silence" && $3 > 200 { n++ } END { print n + 0 }' \
+  "$E2E_DIR/inverse_step.track")
 echo "  1/x at x 0: $heard ms heard of the step's 120, $low windows above 200 Hz"
 [ "$heard" -ge 20 ] && [ "$heard" -le 75 ] || e2e_die "1/x at x 0: heard for $heard ms, not a thump"
 [ "$low" -le 1 ] || e2e_die "1/x at x 0: a tone above 200 Hz in the gap"
